@@ -1,0 +1,58 @@
+#include "eval.hpp"
+#include "expr.hpp"
+#include "lexer.hpp"
+#include "postfix.hpp"
+#include "state.hpp"
+#include "statements.hpp"
+#include "store.hpp"
+#include "trace.hpp"
+
+namespace interp {
+namespace {
+
+void Vyprazdni(Seznam& s) {
+  while (JePrazdny(s) != 1) OdeberPrvek(s, 'z');
+}
+
+}  // namespace
+
+// assignment -> $var "=" L
+void P1() {
+  trace("Jsem v P1()\n");
+  if (g.typTokenu != kPromenna) return;
+  Vyprazdni(g.kolej);
+  Vyprazdni(g.vysledek);
+  trace("promena je ", g.aktToken, " QQQQQQQQQQQQQ");
+  char promennapom[kText];
+  KopirujText(promennapom, g.aktToken);
+  DalsiToken();
+  if (!Je("=")) return;
+  DalsiToken();
+
+  // The expression's first token is already current, so it is recorded here; the lexer
+  // records every later one.
+  g.zapisVyrazu = 1;
+  VlozPrvek(g.tokenyVyrazu, g.aktToken, "", g.typTokenu, -1, 'z');
+  if (L() == 0) {
+    trace("Nepriradil\n");
+    g.zapisVyrazu = 0;
+    Vyprazdni(g.tokenyVyrazu);
+    return;
+  }
+  trace("Proslo prirazeni\n");
+  g.zapisVyrazu = 0;
+
+  VypisPozpatku(g.tokenyVyrazu);
+  PrevedNaPostfix();
+  char hodnotaprom[kText];
+  KopirujText(hodnotaprom, VypoctiPostfix(g.vysledek));
+  trace("Vysledek postfixu je: ", hodnotaprom, "\n");
+  ULOZ_PROMENNOU(g.OBSAH_PROM, promennapom, hodnotaprom, g.zanoreni);
+  if constexpr (kTrace) {
+    vystup::put("pisu promenny \n");
+    VypisPozpatku(g.OBSAH_PROM);
+    vystup::put("dopsal jsem promenny \n");
+  }
+}
+
+}  // namespace interp

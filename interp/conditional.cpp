@@ -1,0 +1,77 @@
+#include <cstdlib>
+
+#include "eval.hpp"
+#include "expr.hpp"
+#include "lexer.hpp"
+#include "postfix.hpp"
+#include "program.hpp"
+#include "state.hpp"
+#include "statements.hpp"
+#include "trace.hpp"
+
+namespace interp {
+
+// conditional -> "if" L "then" B ["else" B] "endif"
+// The block not taken is read over token by token until the "end" that brings the block
+// depth back to where it stood: the program text is never kept.
+void P3() {
+  trace("Jsem v P3()\n");
+  if (!Je("if")) return;
+  g.zapisPodminky = 1;
+  DalsiToken();
+  L();
+  g.zapisPodminky = 0;
+  OdeberPrvek(g.tokenyPodminky, 'z');  // the token that ended the condition, normally "then"
+
+  g.prevodPodminky = 1;
+  PrevedNaPostfix();
+  trace("skoncil vlacek ifu\n");
+  char podminka[kText];
+  KopirujText(podminka, VypoctiPostfix(g.vysledek));
+  trace("VYPOCITANY IF: ", podminka, "\n\n\n");
+  VypisPozpatku(g.tokenyPodminky);
+  while (JePrazdny(g.tokenyPodminky) != 1) OdeberPrvek(g.tokenyPodminky, 'z');
+  if constexpr (kTrace) VypisPozpatku(g.tokenyPodminky);
+  g.prevodPodminky = 0;
+
+  if (!Je("then")) return;
+  const int zanoreniThen = g.zanoreni;
+  if (std::strtoll(podminka, nullptr, 10) != 0) {
+    DalsiToken();
+    B();
+    if (Je("else")) {
+      const int zanoreniElse = g.zanoreni;
+      for (int nalezeno = 0; nalezeno != 1;) {
+        trace("Cykluju BORMI v casti else, scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
+        DalsiToken();
+        if (Je("end") && g.zanoreni == zanoreniElse) nalezeno = 1;
+      }
+      DalsiToken();
+    }
+  } else {
+    trace("obsah je ", g.aktToken, ", scope je ", g.zanoreni, "\n");
+    for (int nalezeno = 0; nalezeno != 1;) {
+      trace("Cykluju BORMI, scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
+      DalsiToken();
+      if (Je("end") && g.zanoreni == zanoreniThen) nalezeno = 1;
+    }
+    DalsiToken();
+    z1();
+  }
+  if (Je("endif")) {
+    DalsiToken();
+    trace("KONCIM P3, token je ", g.aktToken, "\n");
+  }
+}
+
+// After a then-block read over: "else" B, or nothing.
+void z1() {
+  trace("Jsem v z1()\n");
+  if (Je("endif")) return;
+  if (Je("else")) {
+    DalsiToken();
+    B();
+  }
+}
+
+}  // namespace interp

@@ -1,0 +1,134 @@
+#include "eval.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "lexer.hpp"
+#include "state.hpp"
+#include "store.hpp"
+#include "trace.hpp"
+
+namespace interp {
+namespace {
+
+char vysledekVypoctu[kText];
+
+bool Stejne(const char* a, const char* b) {
+  return std::strcmp(a, b) == 0;
+}
+
+bool Dvojclenny(const char* op) {
+  static constexpr const char* kDvojclenne[] = {"+", "-",  "*",  "==", "!=", ">",
+                                                "<", ">=", "<=", "|",  "&",  "/"};
+  for (const char* d : kDvojclenne)
+    if (Stejne(op, d)) return true;
+  return false;
+}
+
+double Realna(const char* text) {
+  return std::strtod(text, nullptr);
+}
+long long Cela(const char* text) {
+  return std::strtoll(text, nullptr, 10);
+}
+
+void Pravda(bool b, char (&vysl)[kText]) {
+  KopirujText(vysl, b ? "1" : "0");
+}
+
+// The "%f" text of an arithmetic result. A text that would not fit a value field ends the
+// run: a cut number would be a wrong one.
+void Cislo(double v, char (&vysl)[kText]) {
+  if (std::isnan(v)) {
+    KopirujText(vysl, "nan");
+    return;
+  }
+  char text[512];
+  int n = std::snprintf(text, sizeof text, "%f", v);
+  if (n < 0 || n > kMaxLen) {
+    vystup::put("Vysledek je prilis dlouhy.\n");
+    vystup::konec(1);
+  }
+  KopirujText(vysl, text);
+}
+
+void Vrchol(Seznam& zasobnik, char (&kam)[kText]) {
+  KopirujText(kam, CtiPrvek(zasobnik, 'z'));
+  OdeberPrvek(zasobnik, 'z');
+}
+
+}  // namespace
+
+void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kText]) {
+  const double x = Realna(a), y = Realna(b);
+  switch (op[0]) {
+    case '+': return Cislo(x + y, vysl);
+    case '-': return Cislo(x - y, vysl);
+    case '*': return Cislo(x * y, vysl);
+    case '/': return Cislo(x / y, vysl);
+    case '&': return Pravda(x != 0 && y != 0, vysl);
+    case '|': return Pravda(x != 0 || y != 0, vysl);
+    case '<': return Pravda(op[1] == '=' ? x <= y : x < y, vysl);
+    case '>': return Pravda(op[1] == '=' ? x >= y : x > y, vysl);
+    case '!': return Pravda(op[1] == '=' ? x != y : y == 0, vysl);
+    case '=':
+      // Numbers are compared as numbers only when both start with a non-zero whole
+      // number; anything else is compared as text.
+      if (Cela(a) != 0 && Cela(b) != 0) return Pravda(x == y, vysl);
+      return Pravda(Stejne(a, b), vysl);
+    default: vysl[0] = '\0';
+  }
+}
+
+const char* VypoctiPostfix(Seznam& postfix) {
+  if constexpr (kTrace) {
+    vystup::put("Pred initem - obsah:\n");
+    VypisSeznam(postfix);
+  }
+  Seznam zasobnicek;
+  InicializujSeznam(zasobnicek);
+  char aktPrvek[kText], operand1[kText], operand2[kText], vysl[kText];
+
+  while (JePrazdny(postfix) != 1) {
+    trace("jsem v cyklu\n");
+    KopirujText(aktPrvek, CtiPrvek(postfix, 'k'));
+    const int typ = CtiTyp(postfix, 'k');
+    trace("Fce VypoctiPostfix aktPrvek:", aktPrvek, ", typ - ", typ, "\n");
+    if (Stejne(aktPrvek, "!")) {
+      Vrchol(zasobnicek, operand1);
+      trace("op1 prirazen po delete - ", operand1, "\n");
+      ProvedOperaci("", "!", operand1, vysl);
+      trace("Vysledek: ", vysl, "\n");
+      VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
+      trace("Vlozeno\n");
+    } else if (Dvojclenny(aktPrvek)) {
+      Vrchol(zasobnicek, operand1);
+      trace("op1 prirazen po delete - ", operand1, "\n");
+      Vrchol(zasobnicek, operand2);
+      if (JePrazdny(zasobnicek) == 1) trace("Zasobnicek je emty.\n");
+      trace("op2 prirazen po delete - ", operand2, "\n");
+      ProvedOperaci(operand2, aktPrvek, operand1, vysl);
+      trace("Vysledek: ", vysl, "\n");
+      VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
+      trace("Vlozeno\n");
+    } else {
+      if (typ == kPromenna) {
+        trace("Poznavam promennou ve fci vypoctiPostfix!!!!!!!!\n");
+        POZNEJ_HODNOTU(aktPrvek, g.zanoreni);
+        KopirujText(aktPrvek, g.poznanaHodnota);
+      }
+      VlozPrvek(zasobnicek, aktPrvek, "", 0, -1, 'z');
+    }
+    if constexpr (kTrace) VypisSeznam(zasobnicek);
+    OdeberPrvek(postfix, 'k');
+  }
+  trace("Skoncil cyklus\n");
+
+  KopirujText(vysledekVypoctu, CtiPrvek(zasobnicek, 'z'));
+  while (JePrazdny(zasobnicek) != 1) OdeberPrvek(zasobnicek, 'z');
+  return vysledekVypoctu;
+}
+
+}  // namespace interp

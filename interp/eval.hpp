@@ -1,0 +1,12 @@
+#pragma once
+// Evaluation of a postfix list on a stack of value texts. Every value is a text: literal
+// texts as written, "%f" after arithmetic, "1"/"0" after comparisons and "!".
+#include "list.hpp"
+
+namespace interp {
+
+// Consumes the list; the result stays valid until the next call.
+const char* VypoctiPostfix(Seznam& postfix);
+void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kText]);
+
+}  // namespace interp

@@ -1,0 +1,274 @@
+#include "expr.hpp"
+
+#include <initializer_list>
+
+#include "lexer.hpp"
+#include "state.hpp"
+#include "trace.hpp"
+
+namespace interp {
+namespace {
+
+bool JedenZ(std::initializer_list<const char*> texty) {
+  for (const char* t : texty)
+    if (Je(t)) return true;
+  return false;
+}
+
+bool ZacatekOperandu() {
+  return Je("(") || g.typTokenu == kCislo || g.typTokenu == kPromenna || g.typTokenu == kRetezec ||
+         g.typTokenu == kSlovo;
+}
+
+bool ZacatekVyrazu() {
+  return ZacatekOperandu() || Je("!");
+}
+
+bool Porovnani() {
+  return JedenZ({"<", ">", "<=", ">=", "!=", "=="});
+}
+
+// The tokens after which each level takes its empty alternative.
+bool KonecL() {
+  return JedenZ({";", ")", "do", "then", ","});
+}
+bool KonecX1() {
+  return KonecL() || Je("&") || Je("|");
+}
+bool KonecU() {
+  return KonecX1() || Porovnani();
+}
+bool KonecX() {
+  return KonecU() || Je("+") || Je("-");
+}
+bool KonecY() {
+  return KonecX() || Je("*") || Je("/");
+}
+
+}  // namespace
+
+// L -> A_ L_
+int L() {
+  trace("Jsem v L()\n");
+  if (!ZacatekVyrazu()) return 0;
+  A_();
+  L_();
+  return 1;
+}
+
+// L_ -> L1 L_ | empty; the repetition is a loop so a long chain cannot exhaust the stack.
+int L_() {
+  for (bool dal = false;; dal = true) {
+    trace("Jsem v L_()\n");
+    if (KonecL()) return 1;
+    if (!Je("&") && !Je("|")) return dal ? 1 : 0;
+    L1();
+  }
+}
+
+// L1 -> ("&" | "|") A_
+int L1() {
+  trace("Jsem v L1()\n");
+  if (!Je("&") && !Je("|")) return 0;
+  DalsiToken();
+  A_();
+  return 1;
+}
+
+// A_ -> B_ | "!" B_
+int A_() {
+  trace("Jsem v A_()\n");
+  if (ZacatekOperandu()) {
+    B_();
+    return 1;
+  }
+  if (!Je("!")) return 0;
+  DalsiToken();
+  B_();
+  return 1;
+}
+
+// B_ -> A X1
+int B_() {
+  trace("Jsem v B_()\n");
+  if (!ZacatekOperandu()) return 0;
+  A();
+  X1();
+  return 1;
+}
+
+// X1 -> O A | empty
+int X1() {
+  trace("Jsem v X1(), token: ", g.aktToken, "\n");
+  if (KonecX1()) return 1;
+  if (!Porovnani()) return 0;
+  O();
+  A();
+  return 1;
+}
+
+// O -> "<" | ">" | "<=" | ">=" | "!=" | "=="
+int O() {
+  trace("Jsem v O()\n");
+  if (!Porovnani()) return 0;
+  DalsiToken();
+  return 1;
+}
+
+// A -> T U
+int A() {
+  trace("Jsem v A()\n");
+  if (!ZacatekOperandu()) return 0;
+  T();
+  U();
+  return 1;
+}
+
+// U -> A1 U | empty
+int U() {
+  for (bool dal = false;; dal = true) {
+    trace("Jsem v U()\n");
+    if (Je("+") || Je("-")) {
+      A1();
+      continue;
+    }
+    if (dal || KonecU()) return 1;
+    return 0;
+  }
+}
+
+// A1 -> ("+" | "-") T
+int A1() {
+  trace("Jsem v A1()\n");
+  if (!Je("+") && !Je("-")) return 0;
+  DalsiToken();
+  T();
+  return 1;
+}
+
+// T -> R X
+int T() {
+  trace("Jsem v T()\n");
+  if (!ZacatekOperandu()) return 0;
+  R();
+  X();
+  return 1;
+}
+
+// X -> T1 X | empty
+int X() {
+  for (bool dal = false;; dal = true) {
+    trace("Jsem v X()\n");
+    if (KonecX()) return 1;
+    if (Je("*") || Je("/")) {
+      T1();
+      continue;
+    }
+    return dal ? 1 : 0;
+  }
+}
+
+// T1 -> ("*" | "/") R
+int T1() {
+  trace("Jsem v T1()\n");
+  if (!Je("*") && !Je("/")) return 0;
+  DalsiToken();
+  R();
+  return 1;
+}
+
+// R -> F Y
+int R() {
+  trace("Jsem v R()\n");
+  if (!ZacatekOperandu()) return 0;
+  F();
+  Y();
+  return 1;
+}
+
+// Y -> "." F Y | empty
+int Y() {
+  for (bool dal = false;; dal = true) {
+    trace("Jsem v Y()\n");
+    if (KonecY()) return 1;
+    if (Je(".")) {
+      DalsiToken();
+      F();
+      continue;
+    }
+    return dal ? 1 : 0;
+  }
+}
+
+// F -> "(" L ")" | number | variable | string | V
+int F() {
+  trace("Jsem v F()\n");
+  if (Je("(")) {
+    Vnoreni uroven;
+    DalsiToken();
+    L();
+    if (Je(")")) {
+      DalsiToken();
+      return 1;
+    }
+  }
+  if (g.typTokenu == kCislo || g.typTokenu == kPromenna || g.typTokenu == kRetezec) {
+    DalsiToken();
+    return 1;
+  }
+  if (g.typTokenu == kSlovo) {
+    V();
+    return 1;
+  }
+  return 0;
+}
+
+// V -> word "(" W ")"
+int V() {
+  trace("Jsem v V()\n");
+  if (g.typTokenu != kSlovo) return 0;
+  DalsiToken();
+  if (!Je("(")) return 0;
+  Vnoreni uroven;
+  DalsiToken();
+  W();
+  if (!Je(")")) return 0;
+  DalsiToken();
+  return 1;
+}
+
+// W -> S_ | empty
+int W() {
+  trace("Jsem v W()\n");
+  if (ZacatekVyrazu()) {
+    S_();
+    return 1;
+  }
+  return Je(")") ? 1 : 0;
+}
+
+// S_ -> L S1 and S1 -> "," S_ | empty, the argument list walked as a loop.
+int S_() {
+  trace("Jsem v S_()\n");
+  if (!ZacatekVyrazu()) return 0;
+  for (;;) {
+    L();
+    trace("Jsem v S1()\n");
+    if (!Je(",")) return 1;
+    DalsiToken();
+    trace("Jsem v S_()\n");
+    if (!ZacatekVyrazu()) return 1;
+  }
+}
+
+// S1 -> "," S_ | empty
+int S1() {
+  trace("Jsem v S1()\n");
+  if (Je(")")) return 1;
+  if (!Je(",")) return 0;
+  DalsiToken();
+  S_();
+  return 1;
+}
+
+}  // namespace interp

@@ -1,0 +1,60 @@
+#include <cctype>
+#include <cstdio>
+
+#include "lexer.hpp"
+#include "state.hpp"
+#include "statements.hpp"
+#include "store.hpp"
+#include "trace.hpp"
+
+namespace interp {
+namespace {
+
+// One white-space-delimited word from standard input, at most kMaxLen characters; the
+// rest of a longer word is left for the next read. At the end of the input: "".
+void CtiSlovo(char (&slovo)[kText]) {
+  int c = std::getchar();
+  while (c != EOF && std::isspace(c)) c = std::getchar();
+  int n = 0;
+  while (c != EOF && !std::isspace(c)) {
+    slovo[n++] = static_cast<char>(c);
+    if (n == kMaxLen) break;
+    c = std::getchar();
+  }
+  if (n < kMaxLen && c != EOF) std::ungetc(c, stdin);
+  slovo[n] = '\0';
+}
+
+}  // namespace
+
+// read -> "read" "(" $var ")"
+void I() {
+  trace("Jsem v I()\n");
+  if (!Je("read")) return;
+  DalsiToken();
+  if (!Je("(")) return;
+  DalsiToken();
+  if (g.typTokenu != kPromenna) return;
+  trace("\nquondel cte");
+  char pomm[kText];
+  CtiSlovo(pomm);
+  ULOZ_PROMENNOU(g.OBSAH_PROM, g.aktToken, pomm, 1);
+  DalsiToken();
+  if (Je(")")) DalsiToken();
+}
+
+// write -> "write" "(" $var ")"
+void J() {
+  trace("Jsem v J()\n");
+  if (!Je("write")) return;
+  DalsiToken();
+  if (!Je("(")) return;
+  DalsiToken();
+  if (g.typTokenu != kPromenna) return;
+  POZNEJ_HODNOTU(g.aktToken, 1);
+  trace("\nquondel pise obsah:", g.poznanaHodnota);
+  DalsiToken();
+  if (Je(")")) DalsiToken();
+}
+
+}  // namespace interp

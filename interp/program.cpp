@@ -1,0 +1,91 @@
+#include "program.hpp"
+
+#include "expr.hpp"
+#include "lexer.hpp"
+#include "out.hpp"
+#include "state.hpp"
+#include "statements.hpp"
+#include "trace.hpp"
+
+namespace interp {
+namespace {
+
+[[noreturn]] void SyntaktickaChyba(const char* slovo, const char* ocekavano) {
+  vystup::print(slovo, " chyba: na radku ", g.aktRadek, " blizko '", g.aktToken, "', ", ocekavano,
+                ".\n");
+  vystup::konec(1);
+}
+
+}  // namespace
+
+// program -> block
+void S() {
+  trace("Jsem v S()\n");
+  if (!Je("begin")) SyntaktickaChyba("Syntaktickak", "ocekavano '{'");
+  B();
+  // A complete program ends in the lexer, at the end of the input after its last "end";
+  // any token still current here is one too many.
+  SyntaktickaChyba("Syntaktickal", "ocekavan konec souboru");
+}
+
+// block -> "begin" C "end"
+void B() {
+  trace("Jsem v B()\n");
+  if (!Je("begin")) SyntaktickaChyba("Syntakticka", "ocekavano '{'");
+  Vnoreni uroven;
+  DalsiToken();
+  C();
+  if (Je("end")) {
+    DalsiToken();
+    trace("B skoncilo token je ", g.aktToken, ".\n");
+  }
+}
+
+// C -> P ";" C | P | empty. The list is walked as a loop, so a block of any length runs in
+// constant stack; the trace still reports one return per ";" crossed, after the last
+// statement, as the unwinding of nested lists would.
+void C() {
+  long prekroceno = 0;
+  for (;;) {
+    trace("Jsem v C() - ", g.aktToken, "\n");
+    if (Je("end")) break;
+    if (!Je(";") && g.typTokenu != kPromenna && g.typTokenu != kSlovo) break;
+    P();
+    if (!Je(";")) break;
+    DalsiToken();
+    ++prekroceno;
+  }
+  if constexpr (kTrace)
+    for (; prekroceno > 0; --prekroceno) vystup::put("C skoncilo, jdu do B.\n");
+}
+
+void P() {
+  trace("Jsem v P()\n");
+  if (Je(";") || Je("endif") || Je("else")) {
+    trace("jdu zpet\n");
+  } else if (Je("while")) {
+    trace("jdu do p2\n");
+    P2();
+  } else if (Je("if")) {
+    trace("jdu do p3\n");
+    P3();
+  } else if (Je("return")) {
+    trace("jdu do n\n");
+    N();
+  } else if (Je("read")) {
+    I();
+  } else if (Je("write")) {
+    J();
+  } else if (Je("procedura")) {
+    trace("jdu do d\n");
+    D();
+  } else if (g.typTokenu == kPromenna) {
+    trace("jdu do p1\n");
+    P1();
+  } else if (g.typTokenu == kSlovo) {
+    trace("jdu do v\n");
+    V();
+  }
+}
+
+}  // namespace interp

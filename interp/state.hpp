@@ -1,0 +1,54 @@
+#pragma once
+// The interpreter's process-wide state: the current token, the lexer's counters and flags,
+// and the five lists. Every routine works on this one record.
+#include <cstdio>
+
+#include "list.hpp"
+
+namespace interp {
+
+struct Stav {
+  int typTokenu;
+  std::FILE* soubor;
+  char aktToken[kText];
+  unsigned char znak;
+  int prevodPodminky;
+  int zapisPodminky;
+  int zapisVyrazu;
+  int delka;
+  char poznanaHodnota[kText];
+  unsigned char vracenyZnak;  // 0: the push-back slot is empty
+  int zanoreni;
+  int aktRadek;
+  int aktSloupec;
+  int lexChyba;
+  int konecTokenu;
+  int stav;
+  Seznam OBSAH_PROM;
+  Seznam tokenyVyrazu;
+  Seznam tokenyPodminky;
+  Seznam vysledek;
+  Seznam kolej;
+  // Blocks, parenthesised operands and argument lists entered and not yet left, the
+  // program's own block not counted; bounds the recursion of the parser.
+  int hloubka = -1;
+};
+
+extern Stav g;
+
+// Deeper nesting than this ends the run instead of exhausting the stack.
+inline constexpr int kMaxHloubka = 1000;
+
+// Guards one level of nesting for as long as it lives.
+class Vnoreni {
+ public:
+  Vnoreni();
+  ~Vnoreni() { --g.hloubka; }
+  Vnoreni(const Vnoreni&) = delete;
+  Vnoreni& operator=(const Vnoreni&) = delete;
+};
+
+// Whole-text comparison of the current token.
+bool Je(const char* text);
+
+}  // namespace interp

@@ -1,0 +1,19 @@
+#pragma once
+// The trace build (pelvo) differs from the plain one (tamburk) only by the lines printed
+// through trace(); in the plain build they compile to nothing.
+#include "out.hpp"
+
+#ifndef INTERP_TRACE
+#error "INTERP_TRACE must be defined to 0 (tamburk) or 1 (pelvo)"
+#endif
+
+namespace interp {
+
+inline constexpr bool kTrace = INTERP_TRACE != 0;
+
+template <class... Args>
+inline void trace(const Args&... args) {
+  if constexpr (kTrace) vystup::print(args...);
+}
+
+}  // namespace interp
