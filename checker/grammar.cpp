@@ -1,0 +1,484 @@
+#include "grammar.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "lexer.h"
+#include "state.h"
+#include "vars.h"
+#include "yard.h"
+
+namespace velt {
+
+namespace {
+
+#define SYNTAX_ERROR "SYNTAX ERROR na radku %i pobliz '%s', "
+const char* const M1 = SYNTAX_ERROR "ocekavano '{'.\n";
+const char* const M2 = SYNTAX_ERROR "ocekavan konec souboru.\n";
+const char* const M3 = SYNTAX_ERROR
+    "ocekavano '}', 'while', 'if', 'function', 'read', 'write', nazev funkce nebo promenne.\n";
+const char* const M4 = SYNTAX_ERROR "ocekavano ';'.\n";
+const char* const M5 = SYNTAX_ERROR
+    "ocekavano 'while', 'if', 'function', 'read', 'write', nazev funkce nebo promenne.\n";
+const char* const M6 = SYNTAX_ERROR "ocekavano 'while'.\n";
+const char* const M7 = SYNTAX_ERROR "ocekavano 'if'.\n";
+const char* const M8 = SYNTAX_ERROR
+    "ocekavano '}', 'while', 'if', 'else', 'function', 'read', 'write', nazev funkce nebo "
+    "promenne.\n";
+const char* const M9 = SYNTAX_ERROR "ocekavan nazev funkce.\n";
+const char* const M10 = SYNTAX_ERROR "ocekavano '('.\n";
+const char* const M11 = SYNTAX_ERROR "ocekavano ')'.\n";
+const char* const M12 = SYNTAX_ERROR "ocekavano 'function'.\n";
+const char* const M13 = SYNTAX_ERROR "ocekavano ')' nebo nazev promenne.\n";
+const char* const M14 = SYNTAX_ERROR "ocekavan nazev promenne.\n";
+const char* const M15 = SYNTAX_ERROR "ocekavano ')' nebo ','.\n";
+const char* const M16 =
+    SYNTAX_ERROR "ocekavan nazev funkce, '(', ')', '!', '-', cislo, nazev promenne nebo retezec.\n";
+const char* const M17 = SYNTAX_ERROR "ocekavano ')', ','.\n";
+const char* const M18 = SYNTAX_ERROR "ocekavano 'read'.\n";
+const char* const M19 = SYNTAX_ERROR "ocekavano 'write'.\n";
+const char* const M20 = SYNTAX_ERROR "ocekavano ':='.\n";
+const char* const M21 =
+    SYNTAX_ERROR "ocekavan nazev funkce, '(', '!', cislo, nazev promenne nebo retezec.\n";
+const char* const M22 = SYNTAX_ERROR "ocekavano '&&' nebo '||'.\n";
+const char* const M23 =
+    SYNTAX_ERROR "ocekavan nazev funkce, '(', cislo, nazev promenne nebo retezec.\n";
+const char* const M24 = SYNTAX_ERROR "ocekavano '<', '>', '<=', '>=', '<>' nebo '='.\n";
+const char* const M25 = SYNTAX_ERROR "ocekavano '+' nebo '-'.\n";
+const char* const M26 = SYNTAX_ERROR "ocekavano '*', '/' nebo '%'.\n";
+const char* const M27 = SYNTAX_ERROR "ocekavano '^'.\n";
+const char* const M28 =
+    SYNTAX_ERROR "ocekavano nazev funkce, '(', cislo, nazev promenne nebo retezec.\n";
+const char* const M_HLOUBKA = SYNTAX_ERROR "prilis hluboke vnoreni.\n";
+#undef SYNTAX_ERROR
+
+enum : int32_t { NUM = 0, STR = 1, VAR = 2, ID = 3 };
+
+[[noreturn]] void syntax(const char* zprava) {
+  out::format(zprava, radek, t.text);
+  finish(3);
+}
+
+void trace(const char* routine) {
+  if (debug == 1) {
+    out::str(routine);
+    out::ch('\n');
+  }
+}
+
+bool is(const char* text) {
+  return std::strcmp(t.text, text) == 0;
+}
+
+bool in(std::initializer_list<const char*> texts) {
+  for (const char* s : texts)
+    if (is(s)) return true;
+  return false;
+}
+
+// Consumes a token that must have the given text.
+void expect(const char* text, const char* zprava) {
+  if (!is(text)) syntax(zprava);
+  lex();
+}
+
+// ID, "(", NUM, VAR or STR: what an operand may begin with.
+bool operand() {
+  return t.type == ID || t.type == NUM || t.type == VAR || t.type == STR || is("(");
+}
+
+bool keyword() {
+  return in({"while", "if", "function", "read", "write"});
+}
+
+// Called with the opening "{" or "(" current.
+void enter_level() {
+  if (hloubka >= kMaxDepth) syntax(M_HLOUBKA);
+  ++hloubka;
+}
+void leave_level() {
+  --hloubka;
+}
+
+void BLOK();
+void PR1();
+void PRIKAZ();
+void CYKLUS();
+void VETVENI();
+void V1();
+void DEFFUNKCE();
+void F1();
+void P1();
+void VOLFUNKCE();
+void F2();
+void P2();
+void VSTUP();
+void VYSTUP();
+void PRIRAZENI();
+void PODMINKA();
+void LOGVYRAZ();
+void LOGVYRAZ_();
+void LV1();
+void LV2();
+void LV2_();
+void AVYRAZ();
+void AVYRAZ_();
+void AV1();
+void AV1_();
+void AV2();
+void AV2_();
+void AV3();
+
+void BLOK() {
+  // BLOK -> "{" PRIKAZ PR1
+  trace("BLOK");
+  if (!is("{")) syntax(M1);
+  enter_level();
+  lex();
+  PRIKAZ();
+  PR1();
+  leave_level();
+}
+
+void PR1() {
+  // PR1 -> "}" | PRIKAZ PR1
+  // The tail recursion is a loop, so a long block costs no stack.
+  for (;;) {
+    trace("PR1");
+    if (is("}")) {
+      lex();
+      return;
+    }
+    if (!keyword() && t.type != ID && t.type != VAR) syntax(M3);
+    PRIKAZ();
+  }
+}
+
+void PRIKAZ() {
+  // PRIKAZ -> CYKLUS | VETVENI | DEFFUNKCE | VSTUP ";" | VYSTUP ";" | VOLFUNKCE ";"
+  //         | PRIRAZENI ";"
+  trace("PRIKAZ");
+  if (is("while")) return CYKLUS();
+  if (is("if")) return VETVENI();
+  if (is("function")) return DEFFUNKCE();
+  if (is("read"))
+    VSTUP();
+  else if (is("write"))
+    VYSTUP();
+  else if (t.type == ID)
+    VOLFUNKCE();
+  else if (t.type == VAR)
+    PRIRAZENI();
+  else
+    syntax(M5);
+  expect(";", M4);
+}
+
+void CYKLUS() {
+  // CYKLUS -> "while" PODMINKA BLOK
+  trace("CYKLUS");
+  expect("while", M6);
+  PODMINKA();
+  BLOK();
+}
+
+void VETVENI() {
+  // VETVENI -> "if" PODMINKA BLOK V1
+  trace("VETVENI");
+  expect("if", M7);
+  PODMINKA();
+  BLOK();
+  V1();
+}
+
+void V1() {
+  // V1 -> "else" BLOK | e
+  trace("V1");
+  if (is("else")) {
+    lex();
+    BLOK();
+  } else if (!is("}") && !keyword() && t.type != ID && t.type != VAR) {
+    syntax(M8);
+  }
+}
+
+void DEFFUNKCE() {
+  // DEFFUNKCE -> "function" ID "(" F1 ")" BLOK
+  trace("DEFFUNKCE");
+  expect("function", M12);
+  if (t.type != ID) syntax(M9);
+  lex();
+  expect("(", M10);
+  F1();
+  expect(")", M11);
+  BLOK();
+}
+
+void F1() {
+  // F1 -> VAR P1 | e
+  trace("F1");
+  if (t.type == VAR) {
+    lex();
+    P1();
+  } else if (!is(")")) {
+    syntax(M13);
+  }
+}
+
+void P1() {
+  // P1 -> "," VAR P1 | e
+  for (;;) {
+    trace("P1");
+    if (is(",")) {
+      lex();
+      if (t.type != VAR) syntax(M14);
+      lex();
+    } else if (is(")")) {
+      return;
+    } else {
+      syntax(M15);
+    }
+  }
+}
+
+void VOLFUNKCE() {
+  // VOLFUNKCE -> ID "(" F2 ")"
+  trace("VOLFUNKCE");
+  if (t.type != ID) syntax(M9);
+  lex();
+  if (!is("(")) syntax(M10);
+  enter_level();
+  lex();
+  F2();
+  expect(")", M11);
+  leave_level();
+}
+
+void F2() {
+  // F2 -> LOGVYRAZ P2 | e
+  trace("F2");
+  if (t.type == ID || is("(") || is("!") || is("-") || t.type == NUM || t.type == VAR ||
+      t.type == STR) {
+    LOGVYRAZ();
+    P2();
+  } else if (!is(")")) {
+    syntax(M16);
+  }
+}
+
+void P2() {
+  // P2 -> "," LOGVYRAZ P2 | e
+  for (;;) {
+    trace("P2");
+    if (is(",")) {
+      lex();
+      LOGVYRAZ();
+    } else if (is(")")) {
+      return;
+    } else {
+      syntax(M17);
+    }
+  }
+}
+
+void VSTUP() {
+  // VSTUP -> "read" "(" VAR ")"
+  trace("VSTUP");
+  expect("read", M18);
+  expect("(", M10);
+  if (t.type != VAR) syntax(M14);
+  lex();
+  expect(")", M11);
+}
+
+void VYSTUP() {
+  // VYSTUP -> "write" "(" LOGVYRAZ ")"
+  trace("VYSTUP");
+  expect("write", M19);
+  expect("(", M10);
+  LOGVYRAZ();
+  expect(")", M11);
+}
+
+void PRIRAZENI() {
+  // PRIRAZENI -> VAR ":=" LOGVYRAZ
+  // Both texts are held across later tokens: token texts are never freed.
+  trace("PRIRAZENI");
+  if (t.type != VAR) syntax(M14);
+  const char* name = t.text;
+  lex();
+  expect(":=", M20);
+  const char* value = t.text;
+  LOGVYRAZ();
+  save_var(name, value);
+}
+
+void PODMINKA() {
+  // PODMINKA -> "(" LOGVYRAZ ")"
+  trace("PODMINKA");
+  expect("(", M10);
+  LOGVYRAZ();
+  expect(")", M11);
+}
+
+void LOGVYRAZ() {
+  // LOGVYRAZ -> LV1 LOGVYRAZ_
+  trace("LOGVYRAZ");
+  if (!operand() && !is("!")) syntax(M21);
+  vyhybka();
+  LV1();
+  LOGVYRAZ_();
+}
+
+void LOGVYRAZ_() {
+  // LOGVYRAZ_ -> ("&&" | "||") LV1 LOGVYRAZ_ | e
+  for (;;) {
+    trace("LOGVYRAZ_");
+    if (in({"&&", "||"})) {
+      vyhybka();
+      lex();
+      LV1();
+    } else if (in({";", ")", ","})) {
+      return;
+    } else {
+      syntax(M22);
+    }
+  }
+}
+
+void LV1() {
+  // LV1 -> "!" LV2 | LV2
+  trace("LV1");
+  if (operand()) return LV2();
+  if (!is("!")) syntax(M21);
+  vyhybka();
+  lex();
+  LV2();
+}
+
+void LV2() {
+  // LV2 -> AVYRAZ LV2_
+  trace("LV2");
+  if (!operand()) syntax(M23);
+  AVYRAZ();
+  LV2_();
+}
+
+void LV2_() {
+  // LV2_ -> ("<" | ">" | "<=" | ">=" | "<>" | "=") AVYRAZ LV2_ | e
+  for (;;) {
+    trace("LV2_");
+    if (in({"<", ">", "<=", ">=", "<>", "="})) {
+      vyhybka();
+      lex();
+      AVYRAZ();
+    } else if (in({";", ")", ",", "&&", "||"})) {
+      return;
+    } else {
+      syntax(M24);
+    }
+  }
+}
+
+void AVYRAZ() {
+  // AVYRAZ -> AV1 AVYRAZ_
+  trace("AVYRAZ");
+  if (!operand()) syntax(M23);
+  AV1();
+  AVYRAZ_();
+}
+
+void AVYRAZ_() {
+  // AVYRAZ_ -> ("+" | "-") AV1 AVYRAZ_ | e
+  for (;;) {
+    trace("AVYRAZ_");
+    if (in({"+", "-"})) {
+      vyhybka();
+      lex();
+      AV1();
+    } else if (in({";", ")", ",", "&&", "||", "<", ">", "<=", ">=", "<>", "="})) {
+      return;
+    } else {
+      syntax(M25);
+    }
+  }
+}
+
+void AV1() {
+  // AV1 -> AV2 AV1_
+  trace("AV1");
+  if (!operand()) syntax(M23);
+  AV2();
+  AV1_();
+}
+
+void AV1_() {
+  // AV1_ -> ("*" | "/" | "%") AV2 AV1_ | e
+  for (;;) {
+    trace("AV1_");
+    if (in({"*", "/", "%"})) {
+      vyhybka();
+      lex();
+      AV2();
+    } else if (in({";", ")", ",", "&&", "||", "<", ">", "<=", ">=", "<>", "=", "+", "-"})) {
+      return;
+    } else {
+      syntax(M26);
+    }
+  }
+}
+
+void AV2() {
+  // AV2 -> AV3 AV2_
+  trace("AV2");
+  if (!operand()) syntax(M23);
+  AV3();
+  AV2_();
+}
+
+void AV2_() {
+  // AV2_ -> "^" AV3 AV2_ | e
+  for (;;) {
+    trace("AV2_");
+    if (is("^")) {
+      vyhybka();
+      lex();
+      AV3();
+    } else if (in({";", ")", ",", "&&", "||", "<", ">", "<=", ">=", "<>", "=", "+", "-", "*", "/",
+                   "%"})) {
+      return;
+    } else {
+      syntax(M27);
+    }
+  }
+}
+
+void AV3() {
+  // AV3 -> VOLFUNKCE | "(" LOGVYRAZ ")" | NUM | VAR | STR
+  trace("AV3");
+  if (t.type == ID) return VOLFUNKCE();
+  if (is("(")) {
+    enter_level();
+    lex();
+    LOGVYRAZ();
+    expect(")", M11);
+    leave_level();
+  } else if (t.type == NUM || t.type == VAR || t.type == STR) {
+    lex();
+  } else {
+    syntax(M28);
+  }
+}
+
+}  // namespace
+
+void VELT() {
+  // VELT -> "{" BLOK <end of input>
+  trace("VELT");
+  if (!is("{")) syntax(M1);
+  BLOK();
+  if (!file.eof || t.text[0] != '\0') syntax(M2);
+  if (debug == 1) out::str("SYNTAX OK\n");
+}
+
+}  // namespace velt

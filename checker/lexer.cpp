@@ -1,0 +1,335 @@
+#include "lexer.h"
+
+#include <array>
+#include <cstdint>
+
+#include "state.h"
+
+namespace velt {
+
+namespace {
+
+enum Stav {
+  qS,
+  qS1,
+  qS2,
+  qD2,
+  qV1,
+  qV2,
+  qR1,
+  qC1,
+  qC2,
+  qC3,
+  qC4,
+  qO1,
+  qO2,
+  qO3,
+  qF,
+  qR1F,
+  qD1D3F,
+  qD1F,
+  qO3O4F,
+  qO3F,
+  qD2F,
+};
+
+enum : uint8_t {
+  kPismeno = 1,
+  kCislice = 2,
+  kPodtrzitko = 4,
+  kMezera = 8,
+  kTisknutelny = 16,
+  kJednoznak = 32,  // a complete one-byte token
+};
+
+constexpr std::array<uint8_t, 256> make_trida() {
+  std::array<uint8_t, 256> k{};
+  for (int c = 'A'; c <= 'Z'; ++c) k[c] |= kPismeno;
+  for (int c = 'a'; c <= 'z'; ++c) k[c] |= kPismeno;
+  for (int c = '0'; c <= '9'; ++c) k[c] |= kCislice;
+  k['_'] |= kPodtrzitko;
+  for (int c : {'\t', '\n', ' '}) k[c] |= kMezera;
+  for (int c = 32; c <= 126; ++c) k[c] |= kTisknutelny;
+  for (int c : {'!', '%', '(', ')', '*', ',', '/', ';', '=', '^', '{', '}'}) k[c] |= kJednoznak;
+  return k;
+}
+constexpr std::array<uint8_t, 256> kTrida = make_trida();
+
+inline bool pismeno(int c) {
+  return kTrida[c] & kPismeno;
+}
+inline bool cislice(int c) {
+  return kTrida[c] & kCislice;
+}
+inline bool alnum(int c) {
+  return kTrida[c] & (kPismeno | kCislice);
+}
+inline bool jmenny(int c) {
+  return kTrida[c] & (kPismeno | kCislice | kPodtrzitko);
+}
+inline bool mezera(int c) {
+  return kTrida[c] & kMezera;
+}
+inline bool tisknutelny(int c) {
+  return kTrida[c] & kTisknutelny;
+}
+inline bool jednoznak(int c) {
+  return kTrida[c] & kJednoznak;
+}
+
+const char* const E1 = "LEX: Spatny symbol na radku %i pobliz '%s'.\n";
+const char* const E2 = "LEX: Spatny symbol na radku %i. Ocekavana cislice pobliz '%s'.\n";
+const char* const E3 = "LEX: Spatny symbol na radku %i. Ocekavano [a-zA-Z0-9_] pobliz '%s'.\n";
+const char* const E4 = "LEX: Spatny symbol na radku %i. Ocekavano [a-zA-Z0-9_$] pobliz '%s'.\n";
+const char* const E5 = "LEX: Spatny symbol na radku %i. Ocekavano '>' nebo '[' pobliz '%s'.\n";
+const char* const E6 = "LEX: Spatny symbol na radku %i. Ocekavano '&' pobliz '%s'.\n";
+const char* const E7 = "LEX: Spatny symbol na radku %i. Ocekavano '|' pobliz '%s'.\n";
+const char* const E8 = "LEX: Spatny symbol na radku %i. Ocekavano '=' pobliz '%s'.\n";
+
+[[noreturn]] void chyba(const char* zprava, char* text, int n) {
+  text[n] = '\0';
+  out::format(zprava, radek, text);
+  finish(2);
+}
+
+// Texts of one byte, so that such tokens take no arena memory.
+struct Znaky {
+  char z[256][2];
+};
+constexpr Znaky make_znaky() {
+  Znaky k{};
+  for (int c = 0; c < 256; ++c) k.z[c][0] = static_cast<char>(c);
+  return k;
+}
+constexpr Znaky kZnaky = make_znaky();
+
+// A static copy of a text that many tokens share (operators, keywords), or null.
+const char* pevny_text(const char* s, int n) {
+  auto je = [&](const char* k) {
+    for (int i = 0; i < n; ++i)
+      if (s[i] != k[i]) return false;
+    return true;
+  };
+  switch (n) {
+    case 0: return "";
+    case 1: return kZnaky.z[static_cast<unsigned char>(s[0])];
+    case 2:
+      for (const char* k : {"&&", "||", ":=", "<=", "<>", ">=", "if"})
+        if (je(k)) return k;
+      return nullptr;
+    case 4: return je("read") ? "read" : je("else") ? "else" : nullptr;
+    case 5: return je("while") ? "while" : je("write") ? "write" : nullptr;
+    case 8: return je("function") ? "function" : nullptr;
+    default: return nullptr;
+  }
+}
+
+// Keeps the text written at the arena's free end for the rest of the run.
+const char* uloz(char* text, int n) {
+  text[n] = '\0';
+  if (const char* p = pevny_text(text, n)) return p;
+  arena_take(texty, static_cast<size_t>(n) + 1);
+  return text;
+}
+
+// Type of a token from the state that its first appended byte enters.
+int32_t typ_prvniho(Stav s, int c) {
+  switch (s) {
+    case qS1: return 1;
+    case qD1D3F:
+    case qD1F: return 0;
+    case qV2: return 2;
+    case qR1F: return 3;
+    case qO1:
+    case qO2:
+    case qO3:
+    case qO3O4F:
+    case qO3F: return 5;
+    case qF: return c == ',' ? 9 : c == ';' ? 6 : (c == '{' || c == '}') ? 7 : 5;
+    default: return t.type;
+  }
+}
+
+}  // namespace
+
+const char* lex() {
+  char* text = arena_reserve(texty, kMaxText + 1);
+  int n = 0;
+  Stav s = qS;
+  for (;;) {
+    int c = file.get();
+    if (c < 0) {
+      t.text = uloz(text, n);
+      return t.text;
+    }
+    if (n == kMaxText) {
+      out::str("LEX ERROR: moc dlouhy slovo\n");
+      finish(1);
+    }
+    text[n++] = static_cast<char>(c);
+
+    Stav dalsi = s;
+    bool zahod = false;  // drop: the byte belongs to no text
+    bool konec = false;  // the byte is the lookahead of a complete token
+    switch (s) {
+      case qS:
+        if (mezera(c))
+          zahod = true;
+        else if (jednoznak(c))
+          dalsi = qF;
+        else if (c == '"')
+          dalsi = qS1, zahod = true;
+        else if (c == '$')
+          dalsi = qV1, zahod = true;
+        else if (c == '&')
+          dalsi = qO1;
+        else if (c == '+' || c == '-')
+          dalsi = qD1F;
+        else if (cislice(c))
+          dalsi = qD1D3F;
+        else if (c == ':')
+          dalsi = qO3;
+        else if (c == '<')
+          dalsi = qO3O4F;
+        else if (c == '>')
+          dalsi = qO3F;
+        else if (pismeno(c))
+          dalsi = qR1F;
+        else if (c == '[')
+          dalsi = qC4, zahod = true;
+        else if (c == '|')
+          dalsi = qO2;
+        else
+          chyba(E1, text, n);
+        break;
+      case qS1:
+        if (c == '\\')
+          dalsi = qS2, zahod = true;
+        else if (c == '"')
+          dalsi = qF, zahod = true;
+        break;
+      case qS2: dalsi = qS1; break;
+      case qD2:
+        if (!cislice(c)) chyba(E2, text, n);
+        dalsi = qD2F;
+        break;
+      case qV1:
+        if (!jmenny(c)) chyba(E3, text, n);
+        dalsi = qV2;
+        break;
+      case qV2:
+        if (c == '$')
+          dalsi = qF, zahod = true;
+        else if (!jmenny(c))
+          chyba(E4, text, n);
+        break;
+      case qR1:
+        if (alnum(c))
+          dalsi = qR1F;
+        else if (c != '_')
+          chyba(E3, text, n);
+        break;
+      case qC1:
+        zahod = true;
+        if (c == '\n') dalsi = qS;
+        break;
+      case qC2:
+        zahod = true;
+        if (c == ']') dalsi = qC3;
+        break;
+      case qC3:
+        zahod = true;
+        if (c == ']')
+          dalsi = qS;
+        else if (c == '\t' || c == '\n' || tisknutelny(c))
+          dalsi = qC2;
+        break;
+      case qC4:
+        zahod = true;
+        if (c == '>')
+          dalsi = qC1;
+        else if (c == '[')
+          dalsi = qC2;
+        else
+          chyba(E5, text, n);
+        break;
+      case qO1:
+        if (c != '&') chyba(E6, text, n);
+        dalsi = qF;
+        break;
+      case qO2:
+        if (c != '|') chyba(E7, text, n);
+        dalsi = qF;
+        break;
+      case qO3:
+        if (c != '=') chyba(E8, text, n);
+        dalsi = qF;
+        break;
+      case qF: konec = true; break;
+      case qR1F:
+        if (c == '_')
+          dalsi = qR1;
+        else if (!alnum(c))
+          konec = true;
+        break;
+      case qD1D3F:
+        if (c == '.')
+          dalsi = qD2;
+        else if (!cislice(c))
+          konec = true;
+        break;
+      case qD1F:
+        if (cislice(c))
+          dalsi = qD1D3F;
+        else
+          konec = true;
+        break;
+      case qO3O4F:
+        if (c == '=' || c == '>')
+          dalsi = qF;
+        else
+          konec = true;
+        break;
+      case qO3F:
+        if (c == '=')
+          dalsi = qF;
+        else
+          konec = true;
+        break;
+      case qD2F:
+        if (!cislice(c)) konec = true;
+        break;
+    }
+    if (konec) break;
+
+    if (zahod)
+      --n;
+    else if (n == 1)
+      t.type = typ_prvniho(dalsi, c);
+    if (s == qO3 && dalsi == qF) t.type = 8;
+    if (c == '\n') ++radek;
+    s = dalsi;
+  }
+
+  // The lookahead goes back to the input; a newline in it is counted when read again.
+  file.unget();
+  --n;
+  if (s == qD1F) t.type = 5;
+  if (n == 0) t.type = 1;
+  t.text = uloz(text, n);
+  if (debug == 1) {
+    out::ch('[');
+    out::str(TYPY_TOKENU[t.type]);
+    out::put("] ");
+    out::str(t.text);
+    out::ch('\n');
+  }
+  return t.text;
+}
+
+void write(const char* text) {
+  out::str(text);
+  out::ch('\n');
+}
+
+}  // namespace velt

@@ -1,0 +1,47 @@
+#include "state.h"
+
+#include "vars.h"
+
+namespace velt {
+
+const char* const TYPY_TOKENU[10] = {"cislo",    "retezec",  "promenna", "klic_slovo", "komentar",
+                                     "operator", "ukonznak", "blok",     "prirad",     "carka"};
+
+const char* const STAVY[22] = {
+    "qS",  "qS1", "qS2", "qD2", "qV1",  "qV2",    "qR1",  "qC1",    "qC2",  "qC3",  "qC4",
+    "qO1", "qO2", "qO3", "qF",  "qR1F", "qD1D3F", "qD1F", "qO3O4F", "qO3F", "qD2F", "nedefinovany"};
+
+token t;
+int32_t radek = 1;
+Arena texty;
+
+int32_t debug = 0;
+Source file;
+
+int32_t hloubka = 0;
+
+vagon* slepa_kolej = nullptr;
+vagon* vysledek = nullptr;
+vagon* vysledek_posledni = nullptr;
+Pas slepa_kolej_text;
+Pas vysledek_text;
+Arena depo;
+
+var* promenne = nullptr;
+int32_t scope = 0;
+
+Vystup vystup;
+
+void reset_state() {
+  t = token{};
+  radek = 1;
+  debug = 0;
+  hloubka = 0;
+  slepa_kolej = vysledek = vysledek_posledni = nullptr;
+  slepa_kolej_text.begin = slepa_kolej_text.end = slepa_kolej_text.cap / 2;
+  vysledek_text.begin = vysledek_text.end = 0;
+  drop_vars();
+  scope = 0;
+}
+
+}  // namespace velt

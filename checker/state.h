@@ -1,0 +1,76 @@
+// Process-wide state of velt, all in one place. Each field names the module that writes it.
+#pragma once
+
+#include <cstdint>
+
+#include "arena.h"
+#include "out.h"
+#include "source.h"
+
+namespace velt {
+
+// The current token. Texts are never freed or changed once the lexer has moved on.
+struct token {
+  int32_t type;
+  const char* text;
+};
+
+// A wagon on one of the two shunting-yard tracks.
+struct vagon {
+  char* text;
+  vagon* next;
+};
+
+// A record of the variable table.
+struct var {
+  char* name;
+  char* value;
+  int32_t scope;
+  var* next;
+};
+
+// Rendered text of a track ("text " per wagon), so printing a track is one copy.
+// Text can be added at both ends: the siding grows toward the front, the result track
+// toward the back.
+struct Pas {
+  char* buf = nullptr;
+  int64_t cap = 0;
+  int64_t begin = 0;
+  int64_t end = 0;
+};
+
+extern const char* const TYPY_TOKENU[10];
+extern const char* const STAVY[22];
+
+// lexer
+extern token t;
+extern int32_t radek;  // also raised by the driver for a skipped first line
+extern Arena texty;    // token texts
+
+// driver
+extern int32_t debug;
+extern Source file;  // read by the lexer and the driver
+
+// grammar: open blocks, parenthesised operands and call argument lists
+extern int32_t hloubka;
+
+// yard
+extern vagon* slepa_kolej;
+extern vagon* vysledek;
+extern vagon* vysledek_posledni;  // last wagon, so attaching does not walk the track
+extern Pas slepa_kolej_text;
+extern Pas vysledek_text;
+extern Arena depo;  // wagons and their texts
+
+// vars
+extern var* promenne;
+extern int32_t scope;
+
+// out
+extern Vystup vystup;
+
+// Back to the state at process start (the file is left alone). Tests run many checks in one
+// process; memory already handed out stays reachable but unused.
+void reset_state();
+
+}  // namespace velt

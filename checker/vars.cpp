@@ -1,0 +1,73 @@
+#include "vars.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "state.h"
+
+namespace velt {
+
+namespace {
+
+char* kopie(const char* s) {
+  size_t n = std::strlen(s) + 1;
+  char* p = static_cast<char*>(std::malloc(n));
+  if (p == nullptr) out_of_memory();
+  return static_cast<char*>(std::memcpy(p, s, n));
+}
+
+var* najdi(const char* name) {
+  for (var* v = promenne; v != nullptr; v = v->next)
+    if (v->scope == scope && std::strcmp(v->name, name) == 0) return v;
+  return nullptr;
+}
+
+}  // namespace
+
+void save_var(const char* name, const char* value) {
+  if (var* v = najdi(name)) {
+    char* old = v->value;
+    v->value = kopie(value);
+    std::free(old);
+    return;
+  }
+  var* v = static_cast<var*>(std::malloc(sizeof(var)));
+  if (v == nullptr) out_of_memory();
+  *v = var{kopie(name), kopie(value), scope, promenne};
+  promenne = v;
+}
+
+const char* use_var(const char* name) {
+  var* v = najdi(name);
+  return v != nullptr ? v->value : "";
+}
+
+void show_vars() {
+  for (var* v = promenne; v != nullptr; v = v->next) {
+    out::ch('[');
+    out::num(v->scope);
+    out::put("] ");
+    out::str(v->name);
+    out::put(": ");
+    out::str(v->value);
+    out::ch('\n');
+  }
+}
+
+void drop_vars() {
+  while (promenne != nullptr) {
+    var* v = promenne;
+    promenne = v->next;
+    std::free(v->name);
+    std::free(v->value);
+    std::free(v);
+  }
+}
+
+int count_vars() {
+  int n = 0;
+  for (var* v = promenne; v != nullptr; v = v->next) ++n;
+  return n;
+}
+
+}  // namespace velt

@@ -1,0 +1,13 @@
+// The variable table: assigned variables with the first token text of their expression.
+#pragma once
+
+namespace velt {
+
+void save_var(const char* name, const char* value);
+// The value recorded for a name in the current scope, or "".
+const char* use_var(const char* name);
+void show_vars();
+void drop_vars();
+int count_vars();
+
+}  // namespace velt
