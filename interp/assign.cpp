@@ -26,7 +26,7 @@ void P1() {
   char promennapom[kText];
   KopirujText(promennapom, g.aktToken);
   DalsiToken();
-  if (!Je("=")) return;
+  if (!Je("="_t)) return;
   DalsiToken();
 
   // The expression's first token is already current, so it is recorded here; the lexer

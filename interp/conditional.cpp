@@ -16,7 +16,7 @@ namespace interp {
 // depth back to where it stood: the program text is never kept.
 void P3() {
   trace("Jsem v P3()\n");
-  if (!Je("if")) return;
+  if (!Je("if"_t)) return;
   g.zapisPodminky = 1;
   DalsiToken();
   L();
@@ -34,17 +34,17 @@ void P3() {
   if constexpr (kTrace) VypisPozpatku(g.tokenyPodminky);
   g.prevodPodminky = 0;
 
-  if (!Je("then")) return;
+  if (!Je("then"_t)) return;
   const int zanoreniThen = g.zanoreni;
   if (std::strtoll(podminka, nullptr, 10) != 0) {
     DalsiToken();
     B();
-    if (Je("else")) {
+    if (Je("else"_t)) {
       const int zanoreniElse = g.zanoreni;
       for (int nalezeno = 0; nalezeno != 1;) {
         trace("Cykluju BORMI v casti else, scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
         DalsiToken();
-        if (Je("end") && g.zanoreni == zanoreniElse) nalezeno = 1;
+        if (Je("end"_t) && g.zanoreni == zanoreniElse) nalezeno = 1;
       }
       DalsiToken();
     }
@@ -53,12 +53,12 @@ void P3() {
     for (int nalezeno = 0; nalezeno != 1;) {
       trace("Cykluju BORMI, scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
       DalsiToken();
-      if (Je("end") && g.zanoreni == zanoreniThen) nalezeno = 1;
+      if (Je("end"_t) && g.zanoreni == zanoreniThen) nalezeno = 1;
     }
     DalsiToken();
     z1();
   }
-  if (Je("endif")) {
+  if (Je("endif"_t)) {
     DalsiToken();
     trace("KONCIM P3, token je ", g.aktToken, "\n");
   }
@@ -67,8 +67,8 @@ void P3() {
 // After a then-block read over: "else" B, or nothing.
 void z1() {
   trace("Jsem v z1()\n");
-  if (Je("endif")) return;
-  if (Je("else")) {
+  if (Je("endif"_t)) return;
+  if (Je("else"_t)) {
     DalsiToken();
     B();
   }

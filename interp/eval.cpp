@@ -15,9 +15,7 @@ namespace {
 
 char vysledekVypoctu[kText];
 
-bool Stejne(const char* a, const char* b) {
-  return std::strcmp(a, b) == 0;
-}
+bool Stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 bool Dvojclenny(const char* op) {
   static constexpr const char* kDvojclenne[] = {"+", "-",  "*",  "==", "!=", ">",
@@ -27,16 +25,10 @@ bool Dvojclenny(const char* op) {
   return false;
 }
 
-double Realna(const char* text) {
-  return std::strtod(text, nullptr);
-}
-long long Cela(const char* text) {
-  return std::strtoll(text, nullptr, 10);
-}
+double Realna(const char* text) { return std::strtod(text, nullptr); }
+long long Cela(const char* text) { return std::strtoll(text, nullptr, 10); }
 
-void Pravda(bool b, char (&vysl)[kText]) {
-  KopirujText(vysl, b ? "1" : "0");
-}
+void Pravda(bool b, char (&vysl)[kText]) { KopirujText(vysl, b ? "1" : "0"); }
 
 // The "%f" text of an arithmetic result. A text that would not fit a value field ends the
 // run: a cut number would be a wrong one.

@@ -1,7 +1,5 @@
 #include "expr.hpp"
 
-#include <initializer_list>
-
 #include "lexer.hpp"
 #include "state.hpp"
 #include "trace.hpp"
@@ -9,41 +7,29 @@
 namespace interp {
 namespace {
 
-bool JedenZ(std::initializer_list<const char*> texty) {
-  for (const char* t : texty)
-    if (Je(t)) return true;
-  return false;
-}
+bool JedenZ(Mnozina m) { return V(g.idTokenu, m); }
 
 bool ZacatekOperandu() {
-  return Je("(") || g.typTokenu == kCislo || g.typTokenu == kPromenna || g.typTokenu == kRetezec ||
-         g.typTokenu == kSlovo;
+  return Je("("_t) || g.typTokenu == kCislo || g.typTokenu == kPromenna ||
+         g.typTokenu == kRetezec || g.typTokenu == kSlovo;
 }
 
-bool ZacatekVyrazu() {
-  return ZacatekOperandu() || Je("!");
-}
+bool ZacatekVyrazu() { return ZacatekOperandu() || Je("!"_t); }
 
-bool Porovnani() {
-  return JedenZ({"<", ">", "<=", ">=", "!=", "=="});
-}
+constexpr Mnozina kPorovnani = Texty({"<"_t, ">"_t, "<="_t, ">="_t, "!="_t, "=="_t});
+bool Porovnani() { return JedenZ(kPorovnani); }
 
 // The tokens after which each level takes its empty alternative.
-bool KonecL() {
-  return JedenZ({";", ")", "do", "then", ","});
-}
-bool KonecX1() {
-  return KonecL() || Je("&") || Je("|");
-}
-bool KonecU() {
-  return KonecX1() || Porovnani();
-}
-bool KonecX() {
-  return KonecU() || Je("+") || Je("-");
-}
-bool KonecY() {
-  return KonecX() || Je("*") || Je("/");
-}
+constexpr Mnozina kKonecL = Texty({";"_t, ")"_t, "do"_t, "then"_t, ","_t});
+constexpr Mnozina kKonecX1 = kKonecL | Texty({"&"_t, "|"_t});
+constexpr Mnozina kKonecU = kKonecX1 | kPorovnani;
+constexpr Mnozina kKonecX = kKonecU | Texty({"+"_t, "-"_t});
+constexpr Mnozina kKonecY = kKonecX | Texty({"*"_t, "/"_t});
+bool KonecL() { return JedenZ(kKonecL); }
+bool KonecX1() { return JedenZ(kKonecX1); }
+bool KonecU() { return JedenZ(kKonecU); }
+bool KonecX() { return JedenZ(kKonecX); }
+bool KonecY() { return JedenZ(kKonecY); }
 
 }  // namespace
 
@@ -61,7 +47,7 @@ int L_() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v L_()\n");
     if (KonecL()) return 1;
-    if (!Je("&") && !Je("|")) return dal ? 1 : 0;
+    if (!Je("&"_t) && !Je("|"_t)) return dal ? 1 : 0;
     L1();
   }
 }
@@ -69,7 +55,7 @@ int L_() {
 // L1 -> ("&" | "|") A_
 int L1() {
   trace("Jsem v L1()\n");
-  if (!Je("&") && !Je("|")) return 0;
+  if (!Je("&"_t) && !Je("|"_t)) return 0;
   DalsiToken();
   A_();
   return 1;
@@ -82,7 +68,7 @@ int A_() {
     B_();
     return 1;
   }
-  if (!Je("!")) return 0;
+  if (!Je("!"_t)) return 0;
   DalsiToken();
   B_();
   return 1;
@@ -128,7 +114,7 @@ int A() {
 int U() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v U()\n");
-    if (Je("+") || Je("-")) {
+    if (Je("+"_t) || Je("-"_t)) {
       A1();
       continue;
     }
@@ -140,7 +126,7 @@ int U() {
 // A1 -> ("+" | "-") T
 int A1() {
   trace("Jsem v A1()\n");
-  if (!Je("+") && !Je("-")) return 0;
+  if (!Je("+"_t) && !Je("-"_t)) return 0;
   DalsiToken();
   T();
   return 1;
@@ -160,7 +146,7 @@ int X() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v X()\n");
     if (KonecX()) return 1;
-    if (Je("*") || Je("/")) {
+    if (Je("*"_t) || Je("/"_t)) {
       T1();
       continue;
     }
@@ -171,7 +157,7 @@ int X() {
 // T1 -> ("*" | "/") R
 int T1() {
   trace("Jsem v T1()\n");
-  if (!Je("*") && !Je("/")) return 0;
+  if (!Je("*"_t) && !Je("/"_t)) return 0;
   DalsiToken();
   R();
   return 1;
@@ -191,7 +177,7 @@ int Y() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v Y()\n");
     if (KonecY()) return 1;
-    if (Je(".")) {
+    if (Je("."_t)) {
       DalsiToken();
       F();
       continue;
@@ -203,11 +189,11 @@ int Y() {
 // F -> "(" L ")" | number | variable | string | V
 int F() {
   trace("Jsem v F()\n");
-  if (Je("(")) {
+  if (Je("("_t)) {
     Vnoreni uroven;
     DalsiToken();
     L();
-    if (Je(")")) {
+    if (Je(")"_t)) {
       DalsiToken();
       return 1;
     }
@@ -228,11 +214,11 @@ int V() {
   trace("Jsem v V()\n");
   if (g.typTokenu != kSlovo) return 0;
   DalsiToken();
-  if (!Je("(")) return 0;
+  if (!Je("("_t)) return 0;
   Vnoreni uroven;
   DalsiToken();
   W();
-  if (!Je(")")) return 0;
+  if (!Je(")"_t)) return 0;
   DalsiToken();
   return 1;
 }
@@ -244,7 +230,7 @@ int W() {
     S_();
     return 1;
   }
-  return Je(")") ? 1 : 0;
+  return Je(")"_t) ? 1 : 0;
 }
 
 // S_ -> L S1 and S1 -> "," S_ | empty, the argument list walked as a loop.
@@ -254,7 +240,7 @@ int S_() {
   for (;;) {
     L();
     trace("Jsem v S1()\n");
-    if (!Je(",")) return 1;
+    if (!Je(","_t)) return 1;
     DalsiToken();
     trace("Jsem v S_()\n");
     if (!ZacatekVyrazu()) return 1;
@@ -264,8 +250,8 @@ int S_() {
 // S1 -> "," S_ | empty
 int S1() {
   trace("Jsem v S1()\n");
-  if (Je(")")) return 1;
-  if (!Je(",")) return 0;
+  if (Je(")"_t)) return 1;
+  if (!Je(","_t)) return 0;
   DalsiToken();
   S_();
   return 1;

@@ -30,9 +30,9 @@ void CtiSlovo(char (&slovo)[kText]) {
 // read -> "read" "(" $var ")"
 void I() {
   trace("Jsem v I()\n");
-  if (!Je("read")) return;
+  if (!Je("read"_t)) return;
   DalsiToken();
-  if (!Je("(")) return;
+  if (!Je("("_t)) return;
   DalsiToken();
   if (g.typTokenu != kPromenna) return;
   trace("\nquondel cte");
@@ -40,21 +40,21 @@ void I() {
   CtiSlovo(pomm);
   ULOZ_PROMENNOU(g.OBSAH_PROM, g.aktToken, pomm, 1);
   DalsiToken();
-  if (Je(")")) DalsiToken();
+  if (Je(")"_t)) DalsiToken();
 }
 
 // write -> "write" "(" $var ")"
 void J() {
   trace("Jsem v J()\n");
-  if (!Je("write")) return;
+  if (!Je("write"_t)) return;
   DalsiToken();
-  if (!Je("(")) return;
+  if (!Je("("_t)) return;
   DalsiToken();
   if (g.typTokenu != kPromenna) return;
   POZNEJ_HODNOTU(g.aktToken, 1);
   trace("\nquondel pise obsah:", g.poznanaHodnota);
   DalsiToken();
-  if (Je(")")) DalsiToken();
+  if (Je(")"_t)) DalsiToken();
 }
 
 }  // namespace interp

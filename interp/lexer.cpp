@@ -1,6 +1,7 @@
 #include "lexer.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 #include "state.hpp"
 #include "trace.hpp"
@@ -17,15 +18,9 @@ int pozice = 0;
 char out[kText];  // the characters of the token being read
 int typ;          // its type code
 
-bool Pismeno(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool Cislice(unsigned char c) {
-  return c >= '0' && c <= '9';
-}
-bool Jmenny(unsigned char c) {
-  return Pismeno(c) || Cislice(c) || c == '_';
-}
+bool Pismeno(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Cislice(unsigned char c) { return c >= '0' && c <= '9'; }
+bool Jmenny(unsigned char c) { return Pismeno(c) || Cislice(c) || c == '_'; }
 
 [[noreturn]] void KonecSouboru() {
   vystup::put("Konec souboru.\n");
@@ -192,18 +187,7 @@ void Krok() {
   }
 }
 
-void Zaznamenej(Seznam& s) {
-  VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoreni, 'z');
-}
-
-}  // namespace
-
-void NovyVstup(std::FILE* soubor) {
-  g.soubor = soubor;
-  vBloku = pozice = 0;
-}
-
-unsigned char DalsiZnak() {
+unsigned char Znak() {
   if (g.vracenyZnak != 0) {
     unsigned char c = g.vracenyZnak;
     g.vracenyZnak = 0;
@@ -224,23 +208,97 @@ unsigned char DalsiZnak() {
   return c;
 }
 
+// Takes from the read buffer the longest run of characters on which the current state
+// only skips or collects and stays where it is (white space, comment text, the body of a
+// string, name characters, digits), with the same effect on the counters and the token as
+// stepping through them one at a time. The character that ends the run is left for the
+// ordinary step. This is what makes long inputs cheap.
+void Prebeh() {
+  if (g.vracenyZnak != 0) return;
+  const unsigned char* p = blok + pozice;
+  const unsigned char* const konec = blok + vBloku;
+  const unsigned char* const zacatek = p;
+  int radky = 0;
+  const unsigned char* zacatekRadku = nullptr;  // just after the run's last newline
+  auto NovyRadek = [&](const unsigned char* z) {
+    ++radky;
+    zacatekRadku = z + 1;
+  };
+  int volno = kMaxLen - g.delka;  // characters the token can still take
+  auto Sbirej = [&](auto patri) {
+    while (p < konec && volno > 0 && patri(*p)) {
+      if (*p == '\n') NovyRadek(p);
+      out[g.delka++] = static_cast<char>(*p++);
+      --volno;
+    }
+  };
+  switch (g.stav) {
+    case 0:
+      while (p < konec && (*p == ' ' || *p == '\t' || *p == '\n')) {
+        if (*p == '\n') NovyRadek(p);
+        ++p;
+      }
+      if (p != zacatek) g.delka = 0;
+      break;
+    case 9:
+      while (p < konec && *p != '\n') ++p;
+      break;
+    case 11:
+      while (p < konec && *p != ']') {
+        if (*p == '\n') NovyRadek(p);
+        ++p;
+      }
+      break;
+    case 7: Sbirej([](unsigned char c) { return c != '"' && c != '\\'; }); break;
+    case 14:
+    case 19: Sbirej(Jmenny); break;
+    case 15:
+    case 17:
+    case 20:
+    case 21: Sbirej(Cislice); break;
+    default: return;
+  }
+  if (p == zacatek) return;
+  g.znak = p[-1];
+  pozice = static_cast<int>(p - blok);
+  if (radky > 0) {
+    g.aktRadek += radky;
+    g.aktSloupec = static_cast<int>(p - zacatekRadku);
+  } else {
+    g.aktSloupec += static_cast<int>(p - zacatek);
+  }
+}
+
+void Zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoreni, 'z'); }
+
+}  // namespace
+
+void NovyVstup(std::FILE* soubor) {
+  g.soubor = soubor;
+  vBloku = pozice = 0;
+}
+
+unsigned char DalsiZnak() { return Znak(); }
+
 void DalsiToken() {
   // After a lexical error the token stream is frozen; the first request for a further
   // token ends the run rather than let the parser spin on the same token.
   if (g.lexChyba) vystup::konec(1);
   typ = 0;
   while (!g.lexChyba && !g.konecTokenu) {
-    g.znak = DalsiZnak();
+    Prebeh();
+    g.znak = Znak();
     Krok();
   }
   if (g.lexChyba) return;
 
   g.vracenyZnak = g.znak;
-  out[g.delka] = '\0';
   g.typTokenu = typ;
-  KopirujText(g.aktToken, out);
-  if (Je("begin")) ++g.zanoreni;
-  if (Je("end")) --g.zanoreni;
+  std::memcpy(g.aktToken, out, g.delka);
+  g.aktToken[g.delka] = '\0';
+  g.idTokenu = Rozpoznej(g.aktToken, g.delka);
+  if (Je("begin"_t)) ++g.zanoreni;
+  if (Je("end"_t)) --g.zanoreni;
   g.konecTokenu = 0;
   if (g.zapisVyrazu == 1) {
     Zaznamenej(g.tokenyVyrazu);

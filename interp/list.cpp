@@ -1,5 +1,6 @@
 #include "list.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 // Removed nodes are kept for reuse, so a long run that records and converts millions of
 // tokens stays within the memory of its largest expression.
 std::vector<Prvek*> volne;
+std::string radek;  // the entry VypisPrvek is printing
 
 Prvek* NovyPrvek() {
   if (volne.empty()) return new Prvek;
@@ -19,9 +21,7 @@ Prvek* NovyPrvek() {
   return p;
 }
 
-void Uvolni(Prvek* p) {
-  volne.push_back(p);
-}
+void Uvolni(Prvek* p) { volne.push_back(p); }
 
 }  // namespace
 
@@ -36,9 +36,7 @@ void InicializujSeznam(Seznam& s) {
   s.posledni = nullptr;
 }
 
-int JePrazdny(const Seznam& s) {
-  return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1;
-}
+int JePrazdny(const Seznam& s) { return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1; }
 
 void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde) {
   Prvek* p = NovyPrvek();
@@ -89,8 +87,17 @@ void OdeberPrvek(Seznam& s, char kde) {
   }
 }
 
+void VykresliPrvek(const Prvek& p, std::string& kam) {
+  char scope[16];
+  auto r = std::to_chars(scope, scope + sizeof scope, p.scope);
+  kam.append("promenny \n nazev:").append(p.nazev).append(" , hodnota: ").append(p.hodnota);
+  kam.append(", scope ").append(scope, r.ptr).append(" ");
+}
+
 void VypisPrvek(const Prvek& p) {
-  vystup::print("promenny \n nazev:", p.nazev, " , hodnota: ", p.hodnota, ", scope ", p.scope, " ");
+  radek.clear();
+  VykresliPrvek(p, radek);
+  vystup::bytes(radek.data(), radek.size());
 }
 
 void VypisSeznam(const Seznam& s) {

@@ -3,6 +3,7 @@
 // records. The variable store, the recorded tokens, the postfix output, the operator stack
 // and the evaluation stack are all such lists.
 #include <cstdint>
+#include <string>
 
 namespace interp {
 
@@ -37,5 +38,7 @@ void OdeberPrvek(Seznam& s, char kde);
 void VypisSeznam(const Seznam& s);    // front to back
 void VypisPozpatku(const Seznam& s);  // back to front
 void VypisPrvek(const Prvek& p);      // one entry of the two prints above
+// Appends the text VypisPrvek prints for p.
+void VykresliPrvek(const Prvek& p, std::string& kam);
 
 }  // namespace interp

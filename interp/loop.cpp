@@ -12,13 +12,13 @@ namespace interp {
 // and the block runs once.
 void P2() {
   trace("Jsem v P2()\n");
-  if (!Je("while")) return;
+  if (!Je("while"_t)) return;
   DalsiToken();
   L();
-  if (!Je("do")) return;
+  if (!Je("do"_t)) return;
   DalsiToken();
   B();
-  if (Je("done")) DalsiToken();
+  if (Je("done"_t)) DalsiToken();
 }
 
 }  // namespace interp

@@ -7,13 +7,9 @@
 namespace interp::vystup {
 
 void bytes(const char* s, std::size_t n);
-inline void put(const char* s) {
-  bytes(s, std::strlen(s));
-}
+inline void put(const char* s) { bytes(s, std::strlen(s)); }
 void put(long v);
-inline void put(int v) {
-  put(static_cast<long>(v));
-}
+inline void put(int v) { put(static_cast<long>(v)); }
 
 // Prints each argument in turn: texts as they stand, integers in decimal.
 template <class... Args>

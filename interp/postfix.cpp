@@ -28,17 +28,11 @@ bool Ridici(const char* text) {
   return false;
 }
 
-bool Stejne(const char* a, const char* b) {
-  return std::strcmp(a, b) == 0;
-}
+bool Stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-void Vyhan() {
-  VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z');
-}
+void Vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
 
-void Parkuj(const Prvek& t) {
-  VlozPrvek(g.kolej, t.nazev, "", t.typ, -1, 'z');
-}
+void Parkuj(const Prvek& t) { VlozPrvek(g.kolej, t.nazev, "", t.typ, -1, 'z'); }
 
 }  // namespace
 

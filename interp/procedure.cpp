@@ -11,14 +11,14 @@ namespace interp {
 // Nothing is kept of a procedure: its body runs here, once, and calls run nothing.
 void D() {
   trace("Jsem v D()\n");
-  if (!Je("procedura")) return;
+  if (!Je("procedura"_t)) return;
   DalsiToken();
-  if (!Je("identifikator")) return;
+  if (!Je("identifikator"_t)) return;
   DalsiToken();
-  if (!Je("(")) return;
+  if (!Je("("_t)) return;
   DalsiToken();
   D1();
-  if (!Je(")")) return;
+  if (!Je(")"_t)) return;
   DalsiToken();
   B();
 }
@@ -26,7 +26,7 @@ void D() {
 // D1 -> D2 | empty
 void D1() {
   trace("Jsem v D1()\n");
-  if (Je(")")) return;
+  if (Je(")"_t)) return;
   if (g.typTokenu == kPromenna) D2();
 }
 
@@ -37,7 +37,7 @@ void D2() {
     if (g.typTokenu != kPromenna) return;
     DalsiToken();
     trace("Jsem v D3()\n");
-    if (!Je(",")) return;
+    if (!Je(","_t)) return;
     DalsiToken();
   }
 }
@@ -45,8 +45,8 @@ void D2() {
 // D3 -> "," D2 | empty
 void D3() {
   trace("Jsem v D3()\n");
-  if (Je(")")) return;
-  if (!Je(",")) return;
+  if (Je(")"_t)) return;
+  if (!Je(","_t)) return;
   DalsiToken();
   D2();
 }
@@ -54,7 +54,7 @@ void D3() {
 // return -> "return" L; recognised, no effect.
 void N() {
   trace("Jsem v N()\n");
-  if (!Je("return")) return;
+  if (!Je("return"_t)) return;
   DalsiToken();
   L();
 }

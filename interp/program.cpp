@@ -21,7 +21,7 @@ namespace {
 // program -> block
 void S() {
   trace("Jsem v S()\n");
-  if (!Je("begin")) SyntaktickaChyba("Syntaktickak", "ocekavano '{'");
+  if (!Je("begin"_t)) SyntaktickaChyba("Syntaktickak", "ocekavano '{'");
   B();
   // A complete program ends in the lexer, at the end of the input after its last "end";
   // any token still current here is one too many.
@@ -31,11 +31,11 @@ void S() {
 // block -> "begin" C "end"
 void B() {
   trace("Jsem v B()\n");
-  if (!Je("begin")) SyntaktickaChyba("Syntakticka", "ocekavano '{'");
+  if (!Je("begin"_t)) SyntaktickaChyba("Syntakticka", "ocekavano '{'");
   Vnoreni uroven;
   DalsiToken();
   C();
-  if (Je("end")) {
+  if (Je("end"_t)) {
     DalsiToken();
     trace("B skoncilo token je ", g.aktToken, ".\n");
   }
@@ -48,10 +48,10 @@ void C() {
   long prekroceno = 0;
   for (;;) {
     trace("Jsem v C() - ", g.aktToken, "\n");
-    if (Je("end")) break;
-    if (!Je(";") && g.typTokenu != kPromenna && g.typTokenu != kSlovo) break;
+    if (Je("end"_t)) break;
+    if (!Je(";"_t) && g.typTokenu != kPromenna && g.typTokenu != kSlovo) break;
     P();
-    if (!Je(";")) break;
+    if (!Je(";"_t)) break;
     DalsiToken();
     ++prekroceno;
   }
@@ -61,22 +61,22 @@ void C() {
 
 void P() {
   trace("Jsem v P()\n");
-  if (Je(";") || Je("endif") || Je("else")) {
+  if (Je(";"_t) || Je("endif"_t) || Je("else"_t)) {
     trace("jdu zpet\n");
-  } else if (Je("while")) {
+  } else if (Je("while"_t)) {
     trace("jdu do p2\n");
     P2();
-  } else if (Je("if")) {
+  } else if (Je("if"_t)) {
     trace("jdu do p3\n");
     P3();
-  } else if (Je("return")) {
+  } else if (Je("return"_t)) {
     trace("jdu do n\n");
     N();
-  } else if (Je("read")) {
+  } else if (Je("read"_t)) {
     I();
-  } else if (Je("write")) {
+  } else if (Je("write"_t)) {
     J();
-  } else if (Je("procedura")) {
+  } else if (Je("procedura"_t)) {
     trace("jdu do d\n");
     D();
   } else if (g.typTokenu == kPromenna) {

@@ -1,7 +1,5 @@
 #include "state.hpp"
 
-#include <cstring>
-
 #include "out.hpp"
 
 namespace interp {
@@ -13,10 +11,6 @@ Vnoreni::Vnoreni() {
     vystup::print("Prilis hluboke vnoreni na radku ", g.aktRadek, ".\n");
     vystup::konec(1);
   }
-}
-
-bool Je(const char* text) {
-  return std::strcmp(g.aktToken, text) == 0;
 }
 
 }  // namespace interp

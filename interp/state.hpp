@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "list.hpp"
+#include "token.hpp"
 
 namespace interp {
 
@@ -24,6 +25,7 @@ struct Stav {
   int lexChyba;
   int konecTokenu;
   int stav;
+  Tok idTokenu;  // which of the texts the parser tests aktToken is, if any
   Seznam OBSAH_PROM;
   Seznam tokenyVyrazu;
   Seznam tokenyPodminky;
@@ -49,6 +51,6 @@ class Vnoreni {
 };
 
 // Whole-text comparison of the current token.
-bool Je(const char* text);
+inline bool Je(Tok t) { return g.idTokenu == t; }
 
 }  // namespace interp
