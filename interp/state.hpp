@@ -2,6 +2,8 @@
 // The interpreter's process-wide state: the current token, the lexer's counters and flags,
 // and the five lists. Every routine works on this one record.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "list.hpp"
 #include "token.hpp"
@@ -31,6 +33,11 @@ struct Stav {
   Seznam tokenyPodminky;
   Seznam vysledek;
   Seznam kolej;
+  // The entry of each variable as a listing prints it, kept rendered because every
+  // look-up lists the whole store; written by the store only. vypisyPromennych[i] belongs
+  // to the i-th variable created, that is to the node OBSAH_PROM holds size() - 1 - i
+  // places from its front (variables are only ever added at the front).
+  std::vector<std::string> vypisyPromennych;
   // Blocks, parenthesised operands and argument lists entered and not yet left, the
   // program's own block not counted; bounds the recursion of the parser.
   int hloubka = -1;

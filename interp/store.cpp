@@ -1,8 +1,6 @@
 #include "store.hpp"
 
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "lexer.hpp"
 #include "out.hpp"
@@ -11,12 +9,6 @@
 
 namespace interp {
 namespace {
-
-// Every look-up lists the whole store, so each variable's entry is kept rendered and a
-// listing is one copy per variable. vypisy[i] belongs to the i-th variable created; the
-// store only ever adds at the front of g.OBSAH_PROM, so the node k places from the front
-// is variable vypisy.size() - 1 - k.
-std::vector<std::string> vypisy;
 
 void Vykresli(const Prvek& p, std::string& kam) {
   kam.clear();
@@ -35,21 +27,21 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
       KopirujText(p->hodnota, hodnota);
       p->scope = scope;
       nalezeno = true;
-      Vykresli(*p, vypisy[vypisy.size() - 1 - k]);
+      Vykresli(*p, g.vypisyPromennych[g.vypisyPromennych.size() - 1 - k]);
     }
   }
   if (!nalezeno) {
     trace("nova promenna");
     VlozPrvek(seznam, nazev, hodnota, kPromenna, scope, 'z');
-    vypisy.emplace_back();
-    Vykresli(*seznam.prvni, vypisy.back());
+    g.vypisyPromennych.emplace_back();
+    Vykresli(*seznam.prvni, g.vypisyPromennych.back());
   }
 }
 
 void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   trace("Fce POZNEJ_HODNOTU - seznamm OBSAH_PROM:\n");
   // The listing of g.OBSAH_PROM from the front, newest variable first.
-  for (auto v = vypisy.rbegin(); v != vypisy.rend(); ++v) vystup::bytes(v->data(), v->size());
+  for (auto v = g.vypisyPromennych.rbegin(); v != g.vypisyPromennych.rend(); ++v) vystup::bytes(v->data(), v->size());
   bool nalezeno = false;
   for (const Prvek* p = g.OBSAH_PROM.prvni; p != nullptr; p = p->dalsi) {
     if (std::strcmp(p->nazev, nazev) == 0) {

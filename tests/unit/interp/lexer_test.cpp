@@ -1,0 +1,164 @@
+#include "lexer.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixture.hpp"
+
+namespace interp::test {
+namespace {
+
+using Lexer = Interp;
+using Tokeny = std::vector<std::pair<std::string, int>>;
+
+struct Pripad {
+  const char* vstup;
+  Tokeny tokeny;
+};
+
+// Each input is followed by a newline, so the last token has its look-ahead and the end of
+// the input (which ends the run) is never reached.
+class LexerTable : public Interp, public ::testing::WithParamInterface<Pripad> {};
+
+TEST_P(LexerTable, Tokens) {
+  const Pripad& p = GetParam();
+  Program(std::string(p.vstup) + "\n");
+  Tokeny precteno;
+  for (std::size_t i = 0; i < p.tokeny.size(); ++i) {
+    DalsiToken();
+    ASSERT_EQ(g.lexChyba, 0) << p.vstup;
+    precteno.emplace_back(g.aktToken, g.typTokenu);
+  }
+  EXPECT_EQ(precteno, p.tokeny) << p.vstup;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LexerTable,
+    ::testing::Values(Pripad{"$x=5;", {{"$x", 1}, {"=", 12}, {"5", 9}, {";", 3}}},
+                      Pripad{"a<=b a==b a=b",
+                             {{"a", 2},
+                              {"<=", 4},
+                              {"b", 2},
+                              {"a", 2},
+                              {"==", 4},
+                              {"b", 2},
+                              {"a", 2},
+                              {"=", 12},
+                              {"b", 2}}},
+                      Pripad{"! != > >= <", {{"!", 4}, {"!=", 4}, {">", 4}, {">=", 4}, {"<", 4}}},
+                      Pripad{"1.5E+3 .25 3E7 .5E2 1.5E-2",
+                             {{"1.5E+3", 9}, {".25", 9}, {"3E7", 9}, {".5E2", 9}, {"1.5E-2", 9}}},
+                      // After digits only an upper-case E starts an exponent.
+                      Pripad{"12e5 E+5 e-3 E5 e12x E e",
+                             {{"12", 9},
+                              {"e5", 2},
+                              {"E+5", 9},
+                              {"e-3", 9},
+                              {"E5", 2},
+                              {"e12x", 2},
+                              {"E", 2},
+                              {"e", 2}}},
+                      Pripad{"\"a\\\"b\" \"x y\"", {{"\"a\\\"b\"", 11}, {"\"x y\"", 11}}},
+                      Pripad{"$_a $a_1 _b __", {{"$_a", 1}, {"$a_1", 1}, {"_b", 2}, {"__", 2}}},
+                      Pripad{"a . b .[ x ]]. c", {{"a", 2}, {".", 13}, {"b", 2}, {"c", 2}}},
+                      Pripad{"begin # comment ; end\nend", {{"begin", 2}, {"end", 2}}},
+                      Pripad{"(%&*+,-/{|})",
+                             {{"(", 4},
+                              {"%", 4},
+                              {"&", 4},
+                              {"*", 4},
+                              {"+", 4},
+                              {",", 4},
+                              {"-", 4},
+                              {"/", 4},
+                              {"{", 4},
+                              {"|", 4},
+                              {"}", 4},
+                              {")", 4}}},
+                      Pripad{"READ begin1", {{"READ", 2}, {"begin1", 2}}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
+  Program("begin\n  x\n");
+  DalsiToken();
+  // The newline after "begin" was read as its look-ahead.
+  EXPECT_EQ(g.aktRadek, 1);
+  EXPECT_EQ(g.aktSloupec, 0);
+  DalsiToken();
+  EXPECT_STREQ(g.aktToken, "x");
+  EXPECT_EQ(g.aktRadek, 2);
+}
+
+TEST_F(Lexer, KeepsBlockDepthAndRecordsWithIt) {
+  Program("begin begin end x ;\n");
+  g.zapisVyrazu = 1;
+  for (int i = 0; i < 5; ++i) DalsiToken();
+  std::vector<std::pair<std::string, int>> zaznam;
+  for (const Prvek* p = g.tokenyVyrazu.posledni; p != nullptr; p = p->predchozi)
+    zaznam.emplace_back(p->nazev, p->scope);
+  EXPECT_EQ(zaznam, (std::vector<std::pair<std::string, int>>{
+                        {"begin", 1}, {"begin", 2}, {"end", 1}, {"x", 1}, {";", 1}}));
+  EXPECT_EQ(JePrazdny(g.tokenyPodminky), 1);
+}
+
+struct Chyba {
+  const char* vstup;
+  const char* zprava;  // the lexical error message
+  const char* token;   // the current token after it: unchanged
+};
+
+class LexerErrors : public Interp, public ::testing::WithParamInterface<Chyba> {};
+
+TEST_P(LexerErrors, ReportPositionAndFreezeTheToken) {
+  const Chyba& c = GetParam();
+  Program(std::string("prev ") + c.vstup + "\n");
+  DalsiToken();
+  ZachytVystup();
+  DalsiToken();
+  EXPECT_EQ(Vystup(), c.zprava) << c.vstup;
+  EXPECT_EQ(g.lexChyba, 1);
+  EXPECT_STREQ(g.aktToken, c.token);
+  // The next request ends the run at once, silently.
+  EXPECT_EXIT(DalsiToken(), ::testing::ExitedWithCode(1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LexerErrors,
+    ::testing::Values(Chyba{"1. ", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      Chyba{"1.E5", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      Chyba{"12Ex", "\nLexikalni chyba na radku 0, sloupec 9 \n", "prev"},
+                      Chyba{"E+x", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      Chyba{"$1", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
+                      Chyba{"$_-", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      Chyba{"_ ", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
+                      Chyba{"\r", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"},
+                      Chyba{"[", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"},
+                      Chyba{"\xE9", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Lexer, TokenOf254CharactersFitsAndThe255thIsAnError) {
+  const std::string dlouhe(254, 'w');
+  Program(dlouhe + " " + dlouhe + "w\n");
+  DalsiToken();
+  EXPECT_EQ(std::string(g.aktToken), dlouhe);
+  ZachytVystup();
+  DalsiToken();
+  EXPECT_EQ(Vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n");
+  EXPECT_EQ(std::string(g.aktToken), dlouhe);
+}
+
+TEST_F(Lexer, CommentsMayBeOfAnyLength) {
+  Program("# " + std::string(100000, 'c') + "\n.[" + std::string(100000, ']') + "]. x\n");
+  DalsiToken();
+  EXPECT_STREQ(g.aktToken, "x");
+  EXPECT_EQ(g.aktRadek, 2);  // counting the look-ahead newline after x
+}
+
+TEST_F(Lexer, EndOfInputEndsTheRun) {
+  Program("begin");
+  EXPECT_EXIT(DalsiToken(), ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
+}  // namespace interp::test
