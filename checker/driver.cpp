@@ -13,9 +13,7 @@ namespace velt {
 
 namespace {
 
-void help() {
-  out::str("Pouziti:\n  velt [--debug] <soubor>\n");
-}
+void help() { out::str("Pouziti:\n  velt [--debug] <soubor>\n"); }
 
 }  // namespace
 

@@ -66,8 +66,11 @@ void trace(const char* routine) {
   }
 }
 
-bool is(const char* text) {
-  return std::strcmp(t.text, text) == 0;
+// Short texts: an inline loop is cheaper than a call to strcmp.
+inline bool is(const char* text) {
+  const char* a = t.text;
+  while (*text != '\0' && *a == *text) ++a, ++text;
+  return *a == *text;
 }
 
 bool in(std::initializer_list<const char*> texts) {
@@ -87,47 +90,16 @@ bool operand() {
   return t.type == ID || t.type == NUM || t.type == VAR || t.type == STR || is("(");
 }
 
-bool keyword() {
-  return in({"while", "if", "function", "read", "write"});
-}
+bool keyword() { return in({"while", "if", "function", "read", "write"}); }
 
 // Called with the opening "{" or "(" current.
 void enter_level() {
   if (hloubka >= kMaxDepth) syntax(M_HLOUBKA);
   ++hloubka;
 }
-void leave_level() {
-  --hloubka;
-}
+void leave_level() { --hloubka; }
 
-void BLOK();
-void PR1();
-void PRIKAZ();
-void CYKLUS();
-void VETVENI();
-void V1();
-void DEFFUNKCE();
-void F1();
-void P1();
-void VOLFUNKCE();
-void F2();
-void P2();
-void VSTUP();
-void VYSTUP();
-void PRIRAZENI();
-void PODMINKA();
-void LOGVYRAZ();
-void LOGVYRAZ_();
-void LV1();
-void LV2();
-void LV2_();
-void AVYRAZ();
-void AVYRAZ_();
-void AV1();
-void AV1_();
-void AV2();
-void AV2_();
-void AV3();
+}  // namespace
 
 void BLOK() {
   // BLOK -> "{" PRIKAZ PR1
@@ -469,8 +441,6 @@ void AV3() {
     syntax(M28);
   }
 }
-
-}  // namespace
 
 void VELT() {
   // VELT -> "{" BLOK <end of input>

@@ -1,7 +1,9 @@
 #include "lexer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "state.h"
 
@@ -9,28 +11,29 @@ namespace velt {
 
 namespace {
 
-enum Stav {
-  qS,
-  qS1,
-  qS2,
-  qD2,
-  qV1,
-  qV2,
-  qR1,
-  qC1,
-  qC2,
-  qC3,
-  qC4,
-  qO1,
-  qO2,
-  qO3,
-  qF,
-  qR1F,
-  qD1D3F,
-  qD1F,
-  qO3O4F,
-  qO3F,
-  qD2F,
+// The states, numbered as STAVY names them.
+enum Stav : uint8_t {
+  qS = 0,       // start: between tokens, skipping whitespace
+  qS1 = 1,      // inside a string
+  qS2 = 2,      // inside a string, after a backslash
+  qD2 = 3,      // after the decimal point; a digit must follow
+  qV1 = 4,      // after the opening dollar sign
+  qV2 = 5,      // inside a variable name
+  qR1 = 6,      // inside an identifier, after an underscore
+  qC1 = 7,      // inside a line comment
+  qC2 = 8,      // inside a block comment
+  qC3 = 9,      // inside a block comment, after one closing bracket
+  qC4 = 10,     // after the opening bracket of a comment
+  qO1 = 11,     // after an ampersand
+  qO2 = 12,     // after a vertical bar
+  qO3 = 13,     // after a colon
+  qF = 14,      // final: token complete
+  qR1F = 15,    // final: inside an identifier
+  qD1D3F = 16,  // final: integer digits
+  qD1F = 17,    // final: after a sign
+  qO3O4F = 18,  // final: after a less-than sign
+  qO3F = 19,    // final: after a greater-than sign
+  qD2F = 20,    // final: fraction digits
 };
 
 enum : uint8_t {
@@ -42,6 +45,7 @@ enum : uint8_t {
   kJednoznak = 32,  // a complete one-byte token
 };
 
+// Byte classes. Bytes 128..255 (negative as signed bytes) are in none.
 constexpr std::array<uint8_t, 256> make_trida() {
   std::array<uint8_t, 256> k{};
   for (int c = 'A'; c <= 'Z'; ++c) k[c] |= kPismeno;
@@ -55,27 +59,13 @@ constexpr std::array<uint8_t, 256> make_trida() {
 }
 constexpr std::array<uint8_t, 256> kTrida = make_trida();
 
-inline bool pismeno(int c) {
-  return kTrida[c] & kPismeno;
-}
-inline bool cislice(int c) {
-  return kTrida[c] & kCislice;
-}
-inline bool alnum(int c) {
-  return kTrida[c] & (kPismeno | kCislice);
-}
-inline bool jmenny(int c) {
-  return kTrida[c] & (kPismeno | kCislice | kPodtrzitko);
-}
-inline bool mezera(int c) {
-  return kTrida[c] & kMezera;
-}
-inline bool tisknutelny(int c) {
-  return kTrida[c] & kTisknutelny;
-}
-inline bool jednoznak(int c) {
-  return kTrida[c] & kJednoznak;
-}
+inline bool pismeno(int c) { return kTrida[c] & kPismeno; }
+inline bool cislice(int c) { return kTrida[c] & kCislice; }
+inline bool alnum(int c) { return kTrida[c] & (kPismeno | kCislice); }
+inline bool jmenny(int c) { return kTrida[c] & (kPismeno | kCislice | kPodtrzitko); }
+inline bool mezera(int c) { return kTrida[c] & kMezera; }
+inline bool tisknutelny(int c) { return kTrida[c] & kTisknutelny; }
+inline bool jednoznak(int c) { return kTrida[c] & kJednoznak; }
 
 const char* const E1 = "LEX: Spatny symbol na radku %i pobliz '%s'.\n";
 const char* const E2 = "LEX: Spatny symbol na radku %i. Ocekavana cislice pobliz '%s'.\n";
@@ -86,6 +76,7 @@ const char* const E6 = "LEX: Spatny symbol na radku %i. Ocekavano '&' pobliz '%s
 const char* const E7 = "LEX: Spatny symbol na radku %i. Ocekavano '|' pobliz '%s'.\n";
 const char* const E8 = "LEX: Spatny symbol na radku %i. Ocekavano '=' pobliz '%s'.\n";
 
+// The message shows the text so far, which ends with the offending byte.
 [[noreturn]] void chyba(const char* zprava, char* text, int n) {
   text[n] = '\0';
   out::format(zprava, radek, text);
@@ -105,21 +96,26 @@ constexpr Znaky kZnaky = make_znaky();
 
 // A static copy of a text that many tokens share (operators, keywords), or null.
 const char* pevny_text(const char* s, int n) {
-  auto je = [&](const char* k) {
-    for (int i = 0; i < n; ++i)
-      if (s[i] != k[i]) return false;
-    return true;
-  };
   switch (n) {
     case 0: return "";
     case 1: return kZnaky.z[static_cast<unsigned char>(s[0])];
     case 2:
-      for (const char* k : {"&&", "||", ":=", "<=", "<>", ">=", "if"})
-        if (je(k)) return k;
-      return nullptr;
-    case 4: return je("read") ? "read" : je("else") ? "else" : nullptr;
-    case 5: return je("while") ? "while" : je("write") ? "write" : nullptr;
-    case 8: return je("function") ? "function" : nullptr;
+      switch (s[0]) {
+        case '&': return s[1] == '&' ? "&&" : nullptr;
+        case '|': return s[1] == '|' ? "||" : nullptr;
+        case ':': return s[1] == '=' ? ":=" : nullptr;
+        case '<': return s[1] == '=' ? "<=" : s[1] == '>' ? "<>" : nullptr;
+        case '>': return s[1] == '=' ? ">=" : nullptr;
+        case 'i': return s[1] == 'f' ? "if" : nullptr;
+        default: return nullptr;
+      }
+    case 4:
+      if (std::memcmp(s, "read", 4) == 0) return "read";
+      return std::memcmp(s, "else", 4) == 0 ? "else" : nullptr;
+    case 5:
+      if (std::memcmp(s, "while", 5) == 0) return "while";
+      return std::memcmp(s, "write", 5) == 0 ? "write" : nullptr;
+    case 8: return std::memcmp(s, "function", 8) == 0 ? "function" : nullptr;
     default: return nullptr;
   }
 }
@@ -150,6 +146,51 @@ int32_t typ_prvniho(Stav s, int c) {
   }
 }
 
+// Takes at once the bytes that would keep the automaton in state s and change nothing but
+// the text and radek; the byte after them goes through the transition table as usual. The
+// text never grows past kMaxText here, so the length rule still applies byte by byte.
+void beh(Stav s, char* text, int& n) {
+  const unsigned char* p = file.buf + file.pos;
+  const unsigned char* e = file.buf + file.end;
+  const unsigned char* plne = p + std::min<int64_t>(e - p, kMaxText - n);  // text full
+  switch (s) {
+    case qS:
+      while (p < e && mezera(*p)) radek += *p++ == '\n';
+      break;
+    case qC1: {
+      auto* q = static_cast<const unsigned char*>(std::memchr(p, '\n', e - p));
+      p = q != nullptr ? q : e;
+      break;
+    }
+    case qC2: {
+      auto* q = static_cast<const unsigned char*>(std::memchr(p, ']', e - p));
+      if (q == nullptr) q = e;
+      radek += static_cast<int32_t>(std::count(p, q, '\n'));
+      p = q;
+      break;
+    }
+    case qS1:
+      if (n == 0) break;  // the first byte of a string sets its type
+      while (p < plne && *p != '"' && *p != '\\') {
+        radek += *p == '\n';
+        text[n++] = static_cast<char>(*p++);
+      }
+      break;
+    case qV2:
+      while (p < plne && jmenny(*p)) text[n++] = static_cast<char>(*p++);
+      break;
+    case qR1F:
+      while (p < plne && alnum(*p)) text[n++] = static_cast<char>(*p++);
+      break;
+    case qD1D3F:
+    case qD2F:
+      while (p < plne && cislice(*p)) text[n++] = static_cast<char>(*p++);
+      break;
+    default: break;
+  }
+  file.pos = p - file.buf;
+}
+
 }  // namespace
 
 const char* lex() {
@@ -157,8 +198,9 @@ const char* lex() {
   int n = 0;
   Stav s = qS;
   for (;;) {
+    beh(s, text, n);
     int c = file.get();
-    if (c < 0) {
+    if (c < 0) {  // the token, if any, is what the end of the input cut off
       t.text = uloz(text, n);
       return t.text;
     }
@@ -171,135 +213,103 @@ const char* lex() {
     Stav dalsi = s;
     bool zahod = false;  // drop: the byte belongs to no text
     bool konec = false;  // the byte is the lookahead of a complete token
+    // clang-format off
     switch (s) {
       case qS:
-        if (mezera(c))
-          zahod = true;
-        else if (jednoznak(c))
-          dalsi = qF;
-        else if (c == '"')
-          dalsi = qS1, zahod = true;
-        else if (c == '$')
-          dalsi = qV1, zahod = true;
-        else if (c == '&')
-          dalsi = qO1;
-        else if (c == '+' || c == '-')
-          dalsi = qD1F;
-        else if (cislice(c))
-          dalsi = qD1D3F;
-        else if (c == ':')
-          dalsi = qO3;
-        else if (c == '<')
-          dalsi = qO3O4F;
-        else if (c == '>')
-          dalsi = qO3F;
-        else if (pismeno(c))
-          dalsi = qR1F;
-        else if (c == '[')
-          dalsi = qC4, zahod = true;
-        else if (c == '|')
-          dalsi = qO2;
-        else
-          chyba(E1, text, n);
+        if (mezera(c))                  zahod = true;
+        else if (jednoznak(c))          dalsi = qF;
+        else if (c == '"')              dalsi = qS1, zahod = true;
+        else if (c == '$')              dalsi = qV1, zahod = true;
+        else if (c == '&')              dalsi = qO1;
+        else if (c == '+' || c == '-')  dalsi = qD1F;
+        else if (cislice(c))            dalsi = qD1D3F;
+        else if (c == ':')              dalsi = qO3;
+        else if (c == '<')              dalsi = qO3O4F;
+        else if (c == '>')              dalsi = qO3F;
+        else if (pismeno(c))            dalsi = qR1F;
+        else if (c == '[')              dalsi = qC4, zahod = true;
+        else if (c == '|')              dalsi = qO2;
+        else                            chyba(E1, text, n);
         break;
       case qS1:
-        if (c == '\\')
-          dalsi = qS2, zahod = true;
-        else if (c == '"')
-          dalsi = qF, zahod = true;
+        if (c == '\\')                  dalsi = qS2, zahod = true;
+        else if (c == '"')              dalsi = qF, zahod = true;
         break;
-      case qS2: dalsi = qS1; break;
+      case qS2:                         dalsi = qS1; break;
       case qD2:
-        if (!cislice(c)) chyba(E2, text, n);
-        dalsi = qD2F;
+        if (cislice(c))                 dalsi = qD2F;
+        else                            chyba(E2, text, n);
         break;
       case qV1:
-        if (!jmenny(c)) chyba(E3, text, n);
-        dalsi = qV2;
+        if (jmenny(c))                  dalsi = qV2;
+        else                            chyba(E3, text, n);
         break;
       case qV2:
-        if (c == '$')
-          dalsi = qF, zahod = true;
-        else if (!jmenny(c))
-          chyba(E4, text, n);
+        if (c == '$')                   dalsi = qF, zahod = true;
+        else if (!jmenny(c))            chyba(E4, text, n);
         break;
       case qR1:
-        if (alnum(c))
-          dalsi = qR1F;
-        else if (c != '_')
-          chyba(E3, text, n);
+        if (alnum(c))                   dalsi = qR1F;
+        else if (c != '_')              chyba(E3, text, n);
         break;
       case qC1:
         zahod = true;
-        if (c == '\n') dalsi = qS;
+        if (c == '\n')                  dalsi = qS;
         break;
       case qC2:
         zahod = true;
-        if (c == ']') dalsi = qC3;
+        if (c == ']')                   dalsi = qC3;
         break;
       case qC3:
         zahod = true;
-        if (c == ']')
-          dalsi = qS;
-        else if (c == '\t' || c == '\n' || tisknutelny(c))
-          dalsi = qC2;
+        if (c == ']')                   dalsi = qS;
+        else if (c == '\t' || c == '\n' || tisknutelny(c)) dalsi = qC2;
         break;
       case qC4:
-        zahod = true;
-        if (c == '>')
-          dalsi = qC1;
-        else if (c == '[')
-          dalsi = qC2;
-        else
-          chyba(E5, text, n);
+        if (c == '>')                   dalsi = qC1, zahod = true;
+        else if (c == '[')              dalsi = qC2, zahod = true;
+        else                            chyba(E5, text, n);
         break;
       case qO1:
-        if (c != '&') chyba(E6, text, n);
-        dalsi = qF;
+        if (c == '&')                   dalsi = qF;
+        else                            chyba(E6, text, n);
         break;
       case qO2:
-        if (c != '|') chyba(E7, text, n);
-        dalsi = qF;
+        if (c == '|')                   dalsi = qF;
+        else                            chyba(E7, text, n);
         break;
       case qO3:
-        if (c != '=') chyba(E8, text, n);
-        dalsi = qF;
+        if (c == '=')                   dalsi = qF;
+        else                            chyba(E8, text, n);
         break;
-      case qF: konec = true; break;
+      case qF:                          konec = true; break;
       case qR1F:
-        if (c == '_')
-          dalsi = qR1;
-        else if (!alnum(c))
-          konec = true;
+        if (alnum(c))                   dalsi = qR1F;
+        else if (c == '_')              dalsi = qR1;
+        else                            konec = true;
         break;
       case qD1D3F:
-        if (c == '.')
-          dalsi = qD2;
-        else if (!cislice(c))
-          konec = true;
+        if (cislice(c))                 dalsi = qD1D3F;
+        else if (c == '.')              dalsi = qD2;
+        else                            konec = true;
         break;
       case qD1F:
-        if (cislice(c))
-          dalsi = qD1D3F;
-        else
-          konec = true;
+        if (cislice(c))                 dalsi = qD1D3F;
+        else                            konec = true;
         break;
       case qO3O4F:
-        if (c == '=' || c == '>')
-          dalsi = qF;
-        else
-          konec = true;
+        if (c == '=' || c == '>')       dalsi = qF;
+        else                            konec = true;
         break;
       case qO3F:
-        if (c == '=')
-          dalsi = qF;
-        else
-          konec = true;
+        if (c == '=')                   dalsi = qF;
+        else                            konec = true;
         break;
       case qD2F:
-        if (!cislice(c)) konec = true;
+        if (!cislice(c))                konec = true;
         break;
     }
+    // clang-format on
     if (konec) break;
 
     if (zahod)

@@ -1,5 +1,3 @@
 #include "driver.h"
 
-int main(int argc, char** argv) {
-  velt::run(argc, argv);
-}
+int main(int argc, char** argv) { velt::run(argc, argv); }

@@ -36,9 +36,7 @@ void put(const char* s, size_t n) {
   v.n = n;
 }
 
-void str(const char* s) {
-  put(s, std::strlen(s));
-}
+void str(const char* s) { put(s, std::strlen(s)); }
 
 void ch(char c) {
   if (vystup.n == sizeof vystup.buf) flush();

@@ -40,9 +40,7 @@ void pas_push_back(Pas& p, const char* text, int64_t n) {
   p.end += n + 1;
 }
 
-void pas_pop_front(Pas& p, int64_t n) {
-  p.begin += n + 1;
-}
+void pas_pop_front(Pas& p, int64_t n) { p.begin += n + 1; }
 
 void pas_show(const Pas& p) {
   if (p.end > p.begin) out::put(p.buf + p.begin, static_cast<size_t>(p.end - p.begin));
@@ -122,12 +120,8 @@ void vyhybka() {
   show_vysledek();
 }
 
-void show_slepa_kolej() {
-  pas_show(slepa_kolej_text);
-}
-void show_vysledek() {
-  pas_show(vysledek_text);
-}
+void show_slepa_kolej() { pas_show(slepa_kolej_text); }
+void show_vysledek() { pas_show(vysledek_text); }
 
 const char* get_vysledek() {
   if (vysledek == nullptr) {

@@ -1,0 +1,168 @@
+#include "lexer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness.h"
+
+namespace velt {
+namespace {
+
+using Tokens = std::vector<std::pair<int, std::string>>;
+
+// Every token up to the end of the input (a token the end cuts off included).
+Tokens tokens(std::string_view src) {
+  test::load(src);
+  Tokens got;
+  for (;;) {
+    lex();
+    if (file.eof && t.text[0] == '\0') return got;
+    got.emplace_back(t.type, t.text);
+  }
+}
+
+enum { NUM = 0, STR = 1, VAR = 2, ID = 3, OP = 5, SEMI = 6, BLOCK = 7, ASSIGN = 8, COMMA = 9 };
+
+struct TokenCase {
+  const char* src;
+  Tokens want;
+};
+
+TEST(Lexer, TokenShapesAndTypes) {
+  const TokenCase cases[] = {
+      {"abc_d1 while if else function read write ",
+       {{ID, "abc_d1"},
+        {ID, "while"},
+        {ID, "if"},
+        {ID, "else"},
+        {ID, "function"},
+        {ID, "read"},
+        {ID, "write"}}},
+      {"$x1$ $1$ $_a_$ ", {{VAR, "x1"}, {VAR, "1"}, {VAR, "_a_"}}},
+      {"12.5 007 ", {{NUM, "12.5"}, {NUM, "007"}}},
+      {"-5 +5 - 5 + ", {{NUM, "-5"}, {NUM, "+5"}, {OP, "-"}, {NUM, "5"}, {OP, "+"}}},
+      {"$a$-1 ", {{VAR, "a"}, {NUM, "-1"}}},
+      {"<= <> >= && || := ",
+       {{OP, "<="}, {OP, "<>"}, {OP, ">="}, {OP, "&&"}, {OP, "||"}, {ASSIGN, ":="}}},
+      {"=< != ", {{OP, "="}, {OP, "<"}, {OP, "!"}, {OP, "="}}},
+      {"$a$<$b$ ", {{VAR, "a"}, {OP, "<"}, {VAR, "b"}}},
+      {"\"s\"<1>\"t\" ", {{STR, "s"}, {OP, "<"}, {NUM, "1"}, {OP, ">"}, {STR, "t"}}},
+      {"! % ( ) * / = ^ ; , { } ",
+       {{OP, "!"},
+        {OP, "%"},
+        {OP, "("},
+        {OP, ")"},
+        {OP, "*"},
+        {OP, "/"},
+        {OP, "="},
+        {OP, "^"},
+        {SEMI, ";"},
+        {COMMA, ","},
+        {BLOCK, "{"},
+        {BLOCK, "}"}}},
+      {"while(", {{ID, "while"}, {OP, "("}}},
+      {"\"\\\"a\" \"\" \":=\" \"\\n\" ", {{STR, "\"a"}, {STR, ""}, {STR, ":="}, {STR, "n"}}},
+      {"\"two\nlines\" ", {{STR, "two\nlines"}}},
+      {"[> a comment\n[[ ] ]] x ", {{ID, "x"}}},
+      // Control bytes after one closing bracket keep the comment ready to close.
+      {"[[ a ]\r] x ", {{ID, "x"}}},
+      {"[[ a ]x] ]] x ", {{ID, "x"}}},
+      {"1a ", {{NUM, "1"}, {ID, "a"}}},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(tokens(c.src), c.want) << c.src;
+}
+
+TEST(Lexer, EndOfInputReturnsWhatItCutOff) {
+  const TokenCase cases[] = {
+      {"\"open string", {{STR, "open string"}}},
+      {"x -", {{ID, "x"}, {NUM, "-"}}},  // a lone sign keeps the type of its first byte
+      {"$var", {{VAR, "var"}}},
+      {"x &", {{ID, "x"}, {OP, "&"}}},
+      {"x :", {{ID, "x"}, {OP, ":"}}},
+      {"x [[ never closed", {{ID, "x"}}},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(tokens(c.src), c.want) << c.src;
+
+  // Once ended, every call returns an empty text and leaves the type alone.
+  test::load("x \"\"");
+  lex();
+  lex();
+  EXPECT_STREQ(t.text, "");
+  EXPECT_EQ(t.type, ID);
+  lex();
+  EXPECT_TRUE(file.eof);
+  EXPECT_STREQ(t.text, "");
+  EXPECT_EQ(t.type, ID);
+}
+
+TEST(Lexer, LineCounting) {
+  test::load("a\n\"b\nc\" [[\n]] [> x\n d");
+  lex();
+  EXPECT_EQ(radek, 1);  // the newline after a is only the lookahead
+  lex();
+  EXPECT_EQ(radek, 3);
+  lex();
+  EXPECT_STREQ(t.text, "d");
+  EXPECT_EQ(radek, 5);
+}
+
+TEST(Lexer, TextsStayValidForTheRun) {
+  std::string src;
+  for (int i = 0; i < 20000; ++i) {
+    std::string n = std::to_string(i);
+    src.append("name").append(n).append(" \"s").append(n).append("\" ");
+  }
+  test::load(src);
+  std::vector<const char*> held;
+  for (int i = 0; i < 40000; ++i) held.push_back(lex());
+  for (int i = 0; i < 20000; ++i) {
+    std::string n = std::to_string(i);
+    ASSERT_EQ(std::string(held[2 * i]), std::string("name").append(n));
+    ASSERT_EQ(std::string(held[2 * i + 1]), std::string("s").append(n));
+  }
+}
+
+TEST(Lexer, DebugTrace) {
+  test::load("while($a$) }");
+  debug = 1;
+  while (!file.eof) lex();
+  EXPECT_EQ(test::output(), "[klic_slovo] while\n[operator] (\n[promenna] a\n[operator] )\n");
+}
+
+TEST(LexerDeath, LexicalErrorsShowTheTextUpToTheOffendingByte) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x _abc", "LEX: Spatny symbol na radku 1 pobliz '_'.\n"},
+      {"\n.5", "LEX: Spatny symbol na radku 2 pobliz '.'.\n"},
+      {"12.;", "LEX: Spatny symbol na radku 1. Ocekavana cislice pobliz '12.;'.\n"},
+      {"abc_ ", "LEX: Spatny symbol na radku 1. Ocekavano [a-zA-Z0-9_] pobliz 'abc_ '.\n"},
+      {"$$", "LEX: Spatny symbol na radku 1. Ocekavano [a-zA-Z0-9_] pobliz '$'.\n"},
+      {"$ab%", "LEX: Spatny symbol na radku 1. Ocekavano [a-zA-Z0-9_$] pobliz 'ab%'.\n"},
+      {"[x", "LEX: Spatny symbol na radku 1. Ocekavano '>' nebo '[' pobliz 'x'.\n"},
+      {"&x", "LEX: Spatny symbol na radku 1. Ocekavano '&' pobliz '&x'.\n"},
+      {"|x", "LEX: Spatny symbol na radku 1. Ocekavano '|' pobliz '|x'.\n"},
+      {":x", "LEX: Spatny symbol na radku 1. Ocekavano '=' pobliz ':x'.\n"},
+  };
+  for (auto [src, message] : cases) {
+    test::load(src);
+    EXPECT_ENDS_WITH(for (;;) lex(), 2, message) << src;
+  }
+}
+
+TEST(LexerDeath, TextLimitIs4000Characters) {
+  std::string word(kMaxText, 'a');
+  EXPECT_EQ(tokens(word), (Tokens{{ID, word}}));
+  EXPECT_EQ(tokens("\"" + std::string(kMaxText - 1, 's') + "\" "),
+            (Tokens{{STR, std::string(kMaxText - 1, 's')}}));
+
+  // The byte after a full text fails whatever it is, even a blank or a closing quote.
+  for (std::string src : {word + "a", word + " ", "\"" + word + "\""}) {
+    test::load(src);
+    EXPECT_ENDS_WITH(for (;;) lex(), 1, "LEX ERROR: moc dlouhy slovo\n");
+  }
+}
+
+}  // namespace
+}  // namespace velt
