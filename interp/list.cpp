@@ -11,7 +11,8 @@ namespace {
 
 // Removed nodes are kept for reuse, so a long run that records and converts millions of
 // tokens stays within the memory of its largest expression.
-std::vector<Prvek*> volne;
+// Never destroyed: the run ends through exit() with nodes still pooled here.
+std::vector<Prvek*>& volne = *new std::vector<Prvek*>;
 std::string radek;  // the entry VypisPrvek is printing
 
 Prvek* NovyPrvek() {
