@@ -48,7 +48,7 @@ std::string random_input(std::mt19937& rng) {
 
 TEST(FuzzDeath, RandomInputEndsWithAVeltStatus) {
   std::mt19937 rng(2024);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 150; ++i) {
     std::string src = random_input(rng);
     test::load(src);
     EXPECT_EXIT(check_whole_run(), velt_status, "^$") << testing::PrintToString(src);

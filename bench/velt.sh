@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Throughput and peak memory of velt against wc -w and cat on the same data.
+#   bench/velt.sh            sizes 10 and 100 MB, 3000 and 6000 assignments
+#   bench/velt.sh 10 50 3000 quick run with smaller data
+# Times are the best of three runs; data and outputs go to bench/out/.
+set -eu
+cd "$(dirname "$0")/.."
+small=${1:-10}
+big=${2:-100}
+assigns=${3:-3000}
+out=bench/out
+mkdir -p "$out"
+cmake --preset release >/dev/null
+cmake --build --preset release --target velt >/dev/null
+velt=build/release/checker/velt
+
+# Best wall time of three runs of a shell command, in seconds.
+best() {
+  local b= s e t
+  for _ in 1 2 3; do
+    s=$(date +%s%N)
+    bash -c "$1"
+    e=$(date +%s%N)
+    t=$(( e - s ))
+    if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
+  done
+  awk -v ns="$b" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+check() { if awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }'; then echo ok; else echo FAIL; fi; }
+
+echo "== statements that feed nothing to the shunting-yard"
+printf '%8s %9s %8s %9s %8s %8s %8s %s\n' size velt_s MB/s rss_MiB wc_s cat_s velt/wc memory
+declare -A took
+for mb in "$small" "$big"; do
+  f=$out/quiet-$mb.velt
+  [ -f "$f" ] || python3 bench/gen.py quiet "$mb" "$f"
+  bytes=$(stat -c %s "$f")
+  tv=$(best "$velt $f > /dev/null")
+  tw=$(best "wc -w $f > /dev/null")
+  tc=$(best "cat $f > /dev/null")
+  rss=$( { /usr/bin/time -f '%M' "$velt" "$f" > /dev/null; } 2>&1 | tail -n 1)
+  rss_mib=$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')
+  limit_mib=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 + 32 }')
+  took[$mb]=$tv
+  printf '%6sMB %9s %8s %9s %8s %8s %8s %s\n' "$mb" "$tv" \
+    "$(awk -v b="$bytes" -v t="$tv" 'BEGIN { printf "%.0f", b / 1e6 / t }')" "$rss_mib" "$tw" "$tc" \
+    "$(ratio "$tv" "$tw")" "<= $limit_mib MiB $(check "$rss_mib" "$limit_mib")"
+  echo "         target velt/wc <= 1.5: $(check "$(ratio "$tv" "$tw")" 1.5)"
+done
+grow=$(ratio "${took[$big]}" "${took[$small]}")
+scale=$(ratio "$big" "$small")
+echo "growth: ${big}MB/${small}MB input = ${scale}x, time = ${grow}x" \
+  "(target <= $(awk -v s="$scale" 'BEGIN { printf "%.1f", s * 1.1 }')x:" \
+  "$(check "$grow" "$(awk -v s="$scale" 'BEGIN { print s * 1.1 }')"))"
+
+echo "== assignments: output grows with the square of their number"
+printf '%8s %10s %9s %9s %10s\n' count output_MB velt_s cat_s velt/cat
+for n in "$assigns" $(( assigns * 2 )); do
+  f=$out/assign-$n.velt
+  [ -f "$f" ] || python3 bench/gen.py assign "$n" "$f"
+  "$velt" "$f" > "$out/assign-$n.out"
+  size=$(stat -c %s "$out/assign-$n.out")
+  tv=$(best "$velt $f | cat > /dev/null")
+  tc=$(best "cat $out/assign-$n.out | cat > /dev/null")
+  printf '%8s %10s %9s %9s %10s %s\n' "$n" "$(awk -v b="$size" 'BEGIN { printf "%.1f", b / 1e6 }')" \
+    "$tv" "$tc" "$(ratio "$tv" "$tc")" "target <= 2: $(check "$(ratio "$tv" "$tc")" 2)"
+done
