@@ -38,9 +38,9 @@ struct Stav {
   // to the i-th variable created, that is to the node OBSAH_PROM holds size() - 1 - i
   // places from its front (variables are only ever added at the front).
   std::vector<std::string> vypisyPromennych;
-  // Blocks, parenthesised operands and argument lists entered and not yet left, the
-  // program's own block not counted; bounds the recursion of the parser.
-  int hloubka = -1;
+  // Blocks (the program's own included), parenthesised operands and argument lists
+  // entered and not yet left; bounds the recursion of the parser.
+  int hloubka;
 };
 
 extern Stav g;
