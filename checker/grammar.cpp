@@ -1,6 +1,5 @@
 #include "grammar.h"
 
-#include <cstring>
 #include <initializer_list>
 
 #include "lexer.h"

@@ -16,9 +16,15 @@ char* kopie(const char* s) {
   return static_cast<char*>(std::memcpy(p, s, n));
 }
 
+// Names are short: comparing in line beats a call to strcmp per record.
+bool stejne(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 var* najdi(const char* name) {
   for (var* v = promenne; v != nullptr; v = v->next)
-    if (v->scope == scope && std::strcmp(v->name, name) == 0) return v;
+    if (v->scope == scope && stejne(v->name, name)) return v;
   return nullptr;
 }
 
