@@ -16,9 +16,7 @@ struct Vystup {
 namespace out {
 
 void put(const char* s, size_t n);
-inline void put(std::string_view s) {
-  put(s.data(), s.size());
-}
+inline void put(std::string_view s) { put(s.data(), s.size()); }
 void str(const char* s);  // up to the NUL, as "%s" prints
 void ch(char c);
 void num(int i);
