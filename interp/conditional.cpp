@@ -10,6 +10,20 @@
 #include "trace.hpp"
 
 namespace interp {
+namespace {
+
+// Reads tokens without executing them up to the "end" that brings the block depth back to
+// zanoreniBloku, and then the token after that "end".
+void PreskocBlok(int zanoreniBloku, const char* cast) {
+  for (int nalezeno = 0; nalezeno != 1;) {
+    trace("Cykluju BORMI", cast, ", scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
+    DalsiToken();
+    if (Je("end"_t) && g.zanoreni == zanoreniBloku) nalezeno = 1;
+  }
+  DalsiToken();
+}
+
+}  // namespace
 
 // conditional -> "if" L "then" B ["else" B] "endif"
 // The block not taken is read over token by token until the "end" that brings the block
@@ -41,21 +55,11 @@ void P3() {
     B();
     if (Je("else"_t)) {
       const int zanoreniElse = g.zanoreni;
-      for (int nalezeno = 0; nalezeno != 1;) {
-        trace("Cykluju BORMI v casti else, scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
-        DalsiToken();
-        if (Je("end"_t) && g.zanoreni == zanoreniElse) nalezeno = 1;
-      }
-      DalsiToken();
+      PreskocBlok(zanoreniElse, " v casti else");
     }
   } else {
     trace("obsah je ", g.aktToken, ", scope je ", g.zanoreni, "\n");
-    for (int nalezeno = 0; nalezeno != 1;) {
-      trace("Cykluju BORMI, scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
-      DalsiToken();
-      if (Je("end"_t) && g.zanoreni == zanoreniThen) nalezeno = 1;
-    }
-    DalsiToken();
+    PreskocBlok(zanoreniThen, "");
     z1();
   }
   if (Je("endif"_t)) {
