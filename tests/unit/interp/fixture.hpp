@@ -21,6 +21,13 @@ class Interp : public ::testing::Test {
   }
   void TearDown() override {
     if (soubor_ != nullptr) std::fclose(soubor_);
+    for (Seznam* s : {&g.OBSAH_PROM, &g.tokenyVyrazu, &g.tokenyPodminky, &g.vysledek, &g.kolej})
+      Vyprazdni(*s);
+  }
+
+  // Hands a list's nodes back, so that leak checking sees only real leaks.
+  static void Vyprazdni(Seznam& s) {
+    while (JePrazdny(s) != 1) OdeberPrvek(s, 'z');
   }
 
   // Makes text the program file.
