@@ -14,27 +14,14 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target velt >/dev/null
 velt=build/release/checker/velt
 
-# Best wall time of three runs of a shell command, in seconds.
-best() {
-  local b= s e t
-  for _ in 1 2 3; do
-    s=$(date +%s%N)
-    bash -c "$1"
-    e=$(date +%s%N)
-    t=$(( e - s ))
-    if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
-  done
-  awk -v ns="$b" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-check() { if awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }'; then echo ok; else echo FAIL; fi; }
+. bench/lib.sh
 
 echo "== statements that feed nothing to the shunting-yard"
 printf '%8s %9s %8s %9s %8s %8s %8s %s\n' size velt_s MB/s rss_MiB wc_s cat_s velt/wc memory
 declare -A took
 for mb in "$small" "$big"; do
   f=$out/quiet-$mb.velt
-  [ -f "$f" ] || python3 bench/gen.py quiet "$mb" "$f"
+  [ -f "$f" ] || python3 bench/gen_velt.py quiet "$mb" "$f"
   bytes=$(stat -c %s "$f")
   tv=$(best "$velt $f > /dev/null")
   tw=$(best "wc -w $f > /dev/null")
@@ -58,7 +45,7 @@ echo "== assignments: output grows with the square of their number"
 printf '%8s %10s %9s %9s %10s\n' count output_MB velt_s cat_s velt/cat
 for n in "$assigns" $(( assigns * 2 )); do
   f=$out/assign-$n.velt
-  [ -f "$f" ] || python3 bench/gen.py assign "$n" "$f"
+  [ -f "$f" ] || python3 bench/gen_velt.py assign "$n" "$f"
   "$velt" "$f" > "$out/assign-$n.out"
   size=$(stat -c %s "$out/assign-$n.out")
   tv=$(best "$velt $f | cat > /dev/null")

@@ -41,7 +41,8 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
 void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   trace("Fce POZNEJ_HODNOTU - seznamm OBSAH_PROM:\n");
   // The listing of g.OBSAH_PROM from the front, newest variable first.
-  for (auto v = g.vypisyPromennych.rbegin(); v != g.vypisyPromennych.rend(); ++v) vystup::bytes(v->data(), v->size());
+  for (auto v = g.vypisyPromennych.rbegin(); v != g.vypisyPromennych.rend(); ++v)
+    vystup::bytes(v->data(), v->size());
   bool nalezeno = false;
   for (const Prvek* p = g.OBSAH_PROM.prvni; p != nullptr; p = p->dalsi) {
     if (std::strcmp(p->nazev, nazev) == 0) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Generates programs for the velt benchmark.
 
-  gen.py quiet SIZE_MB OUT   statements that feed nothing to the shunting-yard: reads, calls
+  gen_velt.py quiet SIZE_MB OUT   statements that feed nothing to the shunting-yard: reads, calls
                              without arguments, functions whose bodies only read, comments
-  gen.py assign COUNT OUT    COUNT assignments; velt prints both tracks after every step, so
+  gen_velt.py assign COUNT OUT    COUNT assignments; velt prints both tracks after every step, so
                              its output grows with the square of COUNT
 """
 import random
