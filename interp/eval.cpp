@@ -1,5 +1,7 @@
 #include "eval.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,37 @@ bool Dvojclenny(const char* op) {
   return false;
 }
 
-double Realna(const char* text) { return std::strtod(text, nullptr); }
+bool Cislice(char c) { return c >= '0' && c <= '9'; }
+
+// The real value of a text: its longest prefix that is a decimal number (white space, a
+// sign, digits with an optional point, an optional exponent), 0 when there is none. Only
+// decimal forms count, so words such as "info" or "nancy" and hexadecimal texts are 0 as
+// any other text without a number.
+double Realna(const char* text) {
+  const char* p = text;
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const char* const zacatek = p;
+  if (*p == '+' || *p == '-') ++p;
+  int cislic = 0;
+  for (; Cislice(*p); ++p) ++cislic;
+  if (*p == '.')
+    for (++p; Cislice(*p); ++p) ++cislic;
+  if (cislic == 0) return 0;
+  if (*p == 'e' || *p == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (Cislice(*e)) {
+      for (p = e; Cislice(*p); ++p) {
+      }
+    }
+  }
+  // Values hold at most 254 characters; a longer prefix could only come from elsewhere.
+  char cislo[kText];
+  const auto n = std::min(static_cast<std::size_t>(p - zacatek), std::size_t{kMaxLen});
+  std::memcpy(cislo, zacatek, n);
+  cislo[n] = '\0';
+  return std::strtod(cislo, nullptr);
+}
 long long Cela(const char* text) { return std::strtoll(text, nullptr, 10); }
 
 void Pravda(bool b, char (&vysl)[kText]) { KopirujText(vysl, b ? "1" : "0"); }

@@ -25,6 +25,11 @@ TEST_F(Evaluation, OperatorResults) {
       {"2", "-", "5", "-3.000000"},
       {"2.5", "*", "abc", "0.000000"},  // a text without a number counts as 0
       {"", "+", "1", "1.000000"},
+      {" -2.5e1x", "+", "0", "-25.000000"},  // the longest decimal prefix
+      {"3.e", "*", "1.5E", "4.500000"},
+      {"inf", "+", "1", "1.000000"},  // only decimal forms are numbers
+      {"nancy", "+", "1", "1.000000"},
+      {"0x10", "+", "1", "1.000000"},
       {"1", "/", "0", "inf"},
       {"-1", "/", "0", "-inf"},
       {"0", "/", "0", "nan"},
