@@ -25,36 +25,41 @@ void CtiSlovo(char (&slovo)[kText]) {
   slovo[n] = '\0';
 }
 
+// Consumes klicoveSlovo and "(": true when the variable is then current.
+bool ZacatekPrikazu(Tok klicoveSlovo) {
+  if (!Je(klicoveSlovo)) return false;
+  DalsiToken();
+  if (!Je("("_t)) return false;
+  DalsiToken();
+  return g.typTokenu == kPromenna;
+}
+
+// Consumes the variable and the ")" after it, if there is one.
+void KonecPrikazu() {
+  DalsiToken();
+  if (Je(")"_t)) DalsiToken();
+}
+
 }  // namespace
 
 // read -> "read" "(" $var ")"
 void I() {
   trace("Jsem v I()\n");
-  if (!Je("read"_t)) return;
-  DalsiToken();
-  if (!Je("("_t)) return;
-  DalsiToken();
-  if (g.typTokenu != kPromenna) return;
+  if (!ZacatekPrikazu("read"_t)) return;
   trace("\nquondel cte");
   char pomm[kText];
   CtiSlovo(pomm);
   ULOZ_PROMENNOU(g.OBSAH_PROM, g.aktToken, pomm, 1);
-  DalsiToken();
-  if (Je(")"_t)) DalsiToken();
+  KonecPrikazu();
 }
 
 // write -> "write" "(" $var ")"
 void J() {
   trace("Jsem v J()\n");
-  if (!Je("write"_t)) return;
-  DalsiToken();
-  if (!Je("("_t)) return;
-  DalsiToken();
-  if (g.typTokenu != kPromenna) return;
+  if (!ZacatekPrikazu("write"_t)) return;
   POZNEJ_HODNOTU(g.aktToken, 1);
   trace("\nquondel pise obsah:", g.poznanaHodnota);
-  DalsiToken();
-  if (Je(")"_t)) DalsiToken();
+  KonecPrikazu();
 }
 
 }  // namespace interp
