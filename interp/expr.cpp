@@ -247,14 +247,4 @@ int S_() {
   }
 }
 
-// S1 -> "," S_ | empty
-int S1() {
-  trace("Jsem v S1()\n");
-  if (Je(")"_t)) return 1;
-  if (!Je(","_t)) return 0;
-  DalsiToken();
-  S_();
-  return 1;
-}
-
 }  // namespace interp

@@ -23,7 +23,6 @@ int Y();
 int F();
 int V();
 int W();
-int S_();
-int S1();
+int S_();  // also walks S1 -> "," S_ | empty
 
 }  // namespace interp

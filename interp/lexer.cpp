@@ -187,7 +187,8 @@ void Krok() {
   }
 }
 
-unsigned char Znak() {
+// The character reader: the next character, from the push-back slot if it holds one.
+unsigned char DalsiZnak() {
   if (g.vracenyZnak != 0) {
     unsigned char c = g.vracenyZnak;
     g.vracenyZnak = 0;
@@ -278,8 +279,6 @@ void NovyVstup(std::FILE* soubor) {
   vBloku = pozice = 0;
 }
 
-unsigned char DalsiZnak() { return Znak(); }
-
 void DalsiToken() {
   // After a lexical error the token stream is frozen; the first request for a further
   // token ends the run rather than let the parser spin on the same token.
@@ -287,7 +286,7 @@ void DalsiToken() {
   typ = 0;
   while (!g.lexChyba && !g.konecTokenu) {
     Prebeh();
-    g.znak = Znak();
+    g.znak = DalsiZnak();
     Krok();
   }
   if (g.lexChyba) return;

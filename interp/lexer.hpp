@@ -18,7 +18,6 @@ inline constexpr int kTecka = 13;      // a lone .
 
 // Makes soubor the program file and forgets anything buffered from an earlier one.
 void NovyVstup(std::FILE* soubor);
-unsigned char DalsiZnak();
 void DalsiToken();
 void LexikalniChyba(int radek, int sloupec);
 

@@ -42,15 +42,6 @@ void D2() {
   }
 }
 
-// D3 -> "," D2 | empty
-void D3() {
-  trace("Jsem v D3()\n");
-  if (Je(")"_t)) return;
-  if (!Je(","_t)) return;
-  DalsiToken();
-  D2();
-}
-
 // return -> "return" L; recognised, no effect.
 void N() {
   trace("Jsem v N()\n");

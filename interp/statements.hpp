@@ -11,8 +11,7 @@ void I();   // read:         "read" "(" $var ")"
 void J();   // write:        "write" "(" $var ")"
 void D();   // definition:   "procedura" "identifikator" "(" D1 ")" block
 void D1();  // parameters:   empty | D2
-void D2();  //               $var D3
-void D3();  //               "," D2 | empty
+void D2();  //               $var D3, D3 -> "," D2 | empty
 void N();   // return:       "return" expression
 
 }  // namespace interp
