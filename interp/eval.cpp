@@ -39,8 +39,8 @@ void Cislo(double v, char (&vysl)[kText]) {
   char text[512];
   int n = std::snprintf(text, sizeof text, "%f", v);
   if (n < 0 || n > kMaxLen) {
-    vystup::put("Vysledek je prilis dlouhy.\n");
-    vystup::konec(1);
+    common::out::put("Vysledek je prilis dlouhy.\n");
+    common::end_run(1);
   }
   KopirujText(vysl, text);
 }
@@ -79,7 +79,7 @@ void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kT
 
 const char* VypoctiPostfix(Seznam& postfix) {
   if constexpr (kTrace) {
-    vystup::put("Pred initem - obsah:\n");
+    common::out::put("Pred initem - obsah:\n");
     VypisSeznam(postfix);
   }
   Seznam zasobnicek;

@@ -104,7 +104,7 @@ TEST(RealValue, AgreesWithStrtodOnRandomTexts) {
 TEST_F(Evaluation, ResultTooLongForAValueEndsTheRun) {
   // 247 integer digits and ".000000" still fit a value field.
   EXPECT_EQ(Operace("1E246", "*", "9").size(), 254u);
-  EXPECT_EXIT(Operace("1E246", "*", "10"), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(Status([] { Operace("1E246", "*", "10"); }), 1);
 }
 
 // Postfix elements, first element first.
