@@ -10,6 +10,7 @@ struct Arena {
   char* cur = nullptr;
   char* end = nullptr;
   void* chunks = nullptr;  // newest chunk; each begins with a link to the one before
+  size_t next = 0;         // size of the next chunk: small runs take little memory
 };
 
 // Slow path of reserve: starts a new chunk with at least n free bytes.
@@ -22,8 +23,9 @@ inline char* arena_reserve(Arena& a, size_t n) {
   return a.cur;
 }
 
-// Gives every chunk back; the arena is empty again.
-void arena_free(Arena& a);
+// Empties the arena for the next run: every chunk but the first is given back, and the first
+// is used again (one run after another in one process stays cheap).
+void arena_reset(Arena& a);
 
 inline char* arena_take(Arena& a, size_t n) {
   char* p = arena_reserve(a, n);

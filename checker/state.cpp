@@ -33,12 +33,17 @@ var* promenne = nullptr;
 int32_t scope = 0;
 
 void reset_state() {
-  arena_free(texty);
-  arena_free(depo);
+  arena_reset(texty);
+  arena_reset(depo);
+  // The tracks' texts keep a small buffer for the next run; a big one is given back.
   for (Pas* p : {&slepa_kolej_text, &vysledek_text}) {
-    std::free(p->buf);
-    *p = Pas{};
+    if (p->cap > (int64_t{1} << 20)) {
+      std::free(p->buf);
+      *p = Pas{};
+    }
   }
+  slepa_kolej_text.begin = slepa_kolej_text.end = slepa_kolej_text.cap / 2;
+  vysledek_text.begin = vysledek_text.end = 0;
   t = token{};
   radek = 1;
   debug = 0;

@@ -40,7 +40,14 @@ void Uvolni(Prvek* p) { sklad.volne.push_back(p); }
 
 }  // namespace
 
-void UvolniPrvky() { sklad = Sklad{}; }
+void UvolniPrvky() {
+  // The first chunk stays for the next run, so that many small runs in one process do not
+  // each map fresh memory.
+  if (sklad.bloky.size() > 1) sklad.bloky.resize(1);
+  sklad.vBloku = 0;
+  sklad.volne.clear();
+  if (sklad.volne.capacity() > kBlokPrvku) sklad.volne.shrink_to_fit();
+}
 
 void KopirujText(char (&dst)[kText], const char* src) {
   std::size_t n = strnlen(src, kMaxLen);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs one fuzz target from the seed corpus for a bounded time (or number of runs) and fails
+# on any crash, leak, timeout or broken check. The corpus it grows is kept next to the target
+# (TARGET.corpus), so a later run starts from what earlier runs found.
+# Usage: fuzz/run.sh TARGET SECONDS [RUNS] [extra libFuzzer options...]
+set -eu
+target=$1
+seconds=$2
+runs=${3:--1}
+shift $(( $# >= 3 ? 3 : 2 ))
+here=$(cd "$(dirname "$0")" && pwd)
+name=$(basename "$target")
+case $name in
+  velt_*) kind=velt ;;
+  *) kind=interp ;;
+esac
+corpus=$target.corpus
+seeds=$target.seeds
+rm -rf "$seeds"
+"$here/corpus.sh" "$kind" "$seeds"
+mkdir -p "$corpus"
+artifacts=$(dirname "$target")/findings/
+mkdir -p "$artifacts"
+# Small inputs keep velt's output (quadratic in the number of assignments) bounded.
+exec "$target" "$corpus" "$seeds" -dict="$here/$kind.dict" -max_len=1024 -timeout=1 \
+  -rss_limit_mb=2048 -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
+  -artifact_prefix="$artifacts" "$@"
