@@ -87,10 +87,15 @@ inline constexpr ZnamyText kZname[] = {
     {">=", Tok::VetsiRovno},
 };
 
+// Deliberately not constexpr and never defined: a constant evaluation that reaches it fails,
+// so a misspelt "..."_t stops the compile (a throw would too, but not without exceptions).
+void NotATokenTextTheParserTests();
+
 consteval Tok operator""_t(const char* s, std::size_t n) {
   for (const ZnamyText& z : kZname)
     if (z.text == std::string_view(s, n)) return z.tok;
-  throw "not a token text the parser tests";
+  NotATokenTextTheParserTests();
+  return Tok::Jiny;
 }
 
 using Mnozina = std::uint64_t;

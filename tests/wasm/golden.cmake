@@ -1,0 +1,31 @@
+# The WebAssembly build runs every golden case through node's WASI, with the same runner and
+# the same expectations as the native programs: the two must print the same bytes and exit with
+# the same status. Unit tests are left to the native builds.
+find_program(NODE node REQUIRED)
+set(RUN_CASE ${CMAKE_CURRENT_SOURCE_DIR}/golden/run_case.sh)
+set(WASI_RUN ${CMAKE_CURRENT_SOURCE_DIR}/wasm/wasi-run.mjs)
+function(add_wasm_golden_cases program)
+  # run_case.sh runs one executable; this launcher makes the .wasm look like one.
+  set(launcher ${CMAKE_CURRENT_BINARY_DIR}/${program}-wasi)
+  file(GENERATE OUTPUT ${launcher}
+       CONTENT "#!/bin/sh\nexec '${NODE}' --no-warnings '${WASI_RUN}' '$<TARGET_FILE:${program}>' \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                        WORLD_READ WORLD_EXECUTE)
+  file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/golden/${program}/*)
+  foreach(case_dir ${cases})
+    if(IS_DIRECTORY ${case_dir})
+      get_filename_component(name ${case_dir} NAME)
+      add_test(NAME wasm/golden/${program}/${name} COMMAND ${RUN_CASE} ${launcher} ${case_dir})
+    endif()
+  endforeach()
+endfunction()
+
+add_wasm_golden_cases(velt)
+if(TARGET tamburk)
+  add_wasm_golden_cases(tamburk)
+  add_wasm_golden_cases(pelvo)
+endif()
+
+add_test(NAME wasm/runner/slow-pipe-reader
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wasm/slow_reader.sh ${CMAKE_CURRENT_BINARY_DIR}/velt-wasi)
