@@ -30,7 +30,7 @@ Prvek* NovyPrvek() {
     return p;
   }
   if (sklad.bloky.empty() || sklad.vBloku == kBlokPrvku) {
-    sklad.bloky.push_back(std::make_unique_for_overwrite<Prvek[]>(kBlokPrvku));
+    sklad.bloky.push_back(std::unique_ptr<Prvek[]>(new Prvek[kBlokPrvku]));
     sklad.vBloku = 0;
   }
   return &sklad.bloky.back()[sklad.vBloku++];

@@ -11,8 +11,8 @@
 #   setup                   optional: an executable run in the working directory first, to
 #                           generate inputs too large to keep in the repository
 #   ulimit                  optional: options for ulimit, set for the program alone (a memory
-#                           limit, say); skipped (status 77) under the sanitizers, which need
-#                           address space of their own
+#                           limit, say); skipped (status 77) when GOLDEN_NO_LIMITS is set: the
+#                           sanitizers and node need address space of their own
 #   anything else           copied into the working directory (a program file, ...)
 set -u
 prog=$1
@@ -35,8 +35,8 @@ args=()
 input=/dev/null
 [ -f "$case_dir/stdin" ] && input=$case_dir/stdin
 
-if [ -f "$case_dir/ulimit" ] && [ -n "${SANITIZED:-}" ]; then
-  echo "skipped: resource limits do not apply under the sanitizers"
+if [ -f "$case_dir/ulimit" ] && [ -n "${GOLDEN_NO_LIMITS:-}" ]; then
+  echo "skipped: resource limits do not apply to this build"
   exit 77
 fi
 limits=()

@@ -17,6 +17,8 @@ function(add_wasm_golden_cases program)
     if(IS_DIRECTORY ${case_dir})
       get_filename_component(name ${case_dir} NAME)
       add_test(NAME wasm/golden/${program}/${name} COMMAND ${RUN_CASE} ${launcher} ${case_dir})
+      set_tests_properties(wasm/golden/${program}/${name} PROPERTIES SKIP_RETURN_CODE 77
+                           ENVIRONMENT GOLDEN_NO_LIMITS=1)
     endif()
   endforeach()
 endfunction()
