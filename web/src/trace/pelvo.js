@@ -126,6 +126,7 @@ export function readPelvoTrace(text) {
     phase: 'parse',
     value: null,
     pending: false,
+    evaluating: false,
   };
   // Some moves of the conversion print nothing: a token that no message placed was parked
   // (above a waiting "(" or after the operators that bind more tightly left), and a ")" took
@@ -208,9 +209,15 @@ export function readPelvoTrace(text) {
         push(e, 'expression recorded');
         break;
       case 'list':
-        // A list no message announced: the store, listed at a look-up.
-        s.store = e.list;
-        push(e, 'store listed');
+        // A list no message announced: during an evaluation the stack printed after a pass
+        // whose variable was looked up; elsewhere the store, listed at a look-up.
+        if (s.evaluating) {
+          s.stack = e.list.map((x) => x.name);
+          push(e, 'stack after the look-up');
+        } else {
+          s.store = e.list;
+          push(e, 'store listed');
+        }
         break;
       case 'notAssigned':
         push(e, 'nothing assigned');
@@ -270,6 +277,7 @@ export function readPelvoTrace(text) {
         push(e, 'condition converted');
         break;
       case 'evalStart':
+        s.evaluating = true;
         s.phase = 'evaluate';
         s.stack = [];
         push(e, 'evaluation starts');
@@ -299,6 +307,7 @@ export function readPelvoTrace(text) {
         push(e, 'variable looked up');
         break;
       case 'evalEnd':
+        s.evaluating = false;
         push(e, 'evaluation done');
         break;
       case 'value':
@@ -318,8 +327,17 @@ export function readPelvoTrace(text) {
       case 'lookup':
       case 'finalStore':
         // pisu promenny lists oldest first; look-ups and the final listing newest first.
-        s.store = e.kind === 'storeBegin' ? e.list.slice().reverse() : e.list;
-        s.phase = 'store';
+        let list = e.list;
+        if (s.evaluating && e.kind === 'lookup') {
+          // The stack is printed right after the store, with nothing between: its entries
+          // carry scope -1, which no variable of the store has.
+          let cut = list.length;
+          while (cut > 0 && list[cut - 1].scope === -1) cut--;
+          if (cut < list.length) s.stack = list.slice(cut).map((x) => x.name);
+          list = list.slice(0, cut);
+        }
+        s.store = e.kind === 'storeBegin' ? list.slice().reverse() : list;
+        if (!s.evaluating) s.phase = 'store';
         push(e, e.kind === 'lookup' ? 'look-up lists the store' : 'store');
         break;
       case 'storeEnd':

@@ -21,10 +21,11 @@ export function track(label, wagons, { name, marks = {}, note = '' } = {}) {
   return el('div', { class: 'track' }, el('div', { class: 'track-label', text: label + (note ? ` ${note}` : '') }), row);
 }
 
-// The routines entered, each one step deeper than the one before it.
+// The routines entered, in the order the trace names them. The trace tells when a routine is
+// entered, not when it returns, so the order is all that is shown.
 export function routineTrail(label, routines) {
   const list = el('ol', { class: 'routines' });
-  routines.forEach((r, i) => list.append(el('li', { style: `padding-left:${Math.min(i, 40) * 0.6}em`, text: r })));
+  routines.forEach((r) => list.append(el('li', { text: r })));
   if (!routines.length) list.append(el('li', { class: 'empty', text: 'none' }));
   return el('section', {}, el('h3', { text: label }), list);
 }
@@ -35,4 +36,10 @@ export function table(label, headers, rows, attrs = {}) {
   for (const r of rows) t.append(el('tr', {}, r.map((c) => el('td', { text: String(c) }))));
   if (!rows.length) t.append(el('tr', {}, el('td', { colspan: String(headers.length), class: 'empty', text: 'empty' })));
   return el('section', {}, el('h3', { text: label }), t);
+}
+
+// Scrolls a list so that its marked item is in view, without moving the page.
+export function keepInView(list) {
+  const item = list.querySelector('.current');
+  if (item) list.scrollTop = item.offsetTop - list.offsetTop - list.clientHeight / 2;
 }

@@ -1,6 +1,6 @@
 // Draws one step of a velt run: the siding and the result track as wagons, what moved, the
 // current token, with the debug trace the token lines and the routines, and the variable table.
-import { el, track, routineTrail, table } from './common.js';
+import { el, track, routineTrail, table, keepInView } from './common.js';
 
 export function drawVeltStep(root, trace, step) {
   root.replaceChildren();
@@ -42,11 +42,13 @@ export function drawVeltStep(root, trace, step) {
     root.append(el('div', { class: 'columns' },
       el('section', {}, el('h3', { text: 'Token lines' }), list),
       routineTrail('Routines entered since this token', step.routines)));
+    keepInView(list);
   }
 
   if (step.variables) {
     root.append(table('Variable table', ['scope', 'name', 'value'],
       step.variables.map((v) => [v.scope, v.name, v.value]), { class: 'variables' }));
   }
-  root.append(el('pre', { class: 'step-message', text: step.message }));
+  root.append(el('div', { class: 'step-message' }, el('h3', { text: 'Printed in this step' }),
+    el('pre', { text: step.message })));
 }

@@ -82,3 +82,20 @@ test('lines are found for the tokens the trace names, line by line', () => {
   assert.deepEqual(at('$b'), [4]);
   assert.equal(pelvoEvents(trace).length, 11);
 });
+
+test('a variable looked up during an evaluation: the store and the stack stay apart', () => {
+  const { stdout } = goldenCase('pelvo', 'evaluation-lookup-trace');
+  const { steps } = readPelvoTrace(stdout);
+  const lookups = of(steps, 'lookupInEval');
+  assert.ok(lookups.length > 0);
+  // Every store the steps show holds variables only: names with their dollar sign.
+  for (const s of steps) {
+    for (const v of s.store) assert.match(v.name, /^\$/, `step ${s.index}: ${v.name}`);
+  }
+  // begin $a = 2; $b = ! $a < $zz end: $a's value, then the empty text of $zz, on the stack.
+  // The second look-up fails; its "not found" stands between the store and the stack.
+  assert.deepEqual(of(steps, 'lookup').map((s) => s.stack), [['2'], ['2']]);
+  assert.deepEqual(of(steps, 'list').filter((s) => s.phase === 'evaluate').map((s) => s.stack),
+    [['', '2']]);
+  assert.deepEqual(of(steps, 'lookup').at(-1).store, [{ name: '$a', value: '2', scope: 1 }]);
+});
