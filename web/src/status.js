@@ -1,7 +1,7 @@
 // What an exit status means, in words, and where in the program the last message points.
 
 const VELT_STATUS = {
-  0: 'accepted (or the usage text)',
+  0: 'program accepted',
   1: 'the file cannot be read, or a token is too long',
   2: 'lexical error',
   3: 'syntax error',

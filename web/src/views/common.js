@@ -41,5 +41,5 @@ export function table(label, headers, rows, attrs = {}) {
 // Scrolls a list so that its marked item is in view, without moving the page.
 export function keepInView(list) {
   const item = list.querySelector('.current');
-  if (item) list.scrollTop = item.offsetTop - list.offsetTop - list.clientHeight / 2;
+  if (item) list.scrollTop = item.offsetTop - list.clientHeight / 2;
 }
