@@ -34,18 +34,24 @@ function state() {
   return { choice: ui.choice.value, source: editor.text, stdin: ui.stdin.value };
 }
 
+// The address follows every edit only while the program is small: a megabyte in the address
+// makes the browser slow at each change. A larger one gets its link from the Link button.
+const LIVE_LINK_LIMIT = 64 * 1024;
+const STORE_LIMIT = 1024 * 1024;
+
 let rememberTimer = 0;
 function remember() {
   clearTimeout(rememberTimer);
   rememberTimer = setTimeout(() => {
     const s = state();
-    saveLast(s);
-    history.replaceState(null, '', `#${encodeState(s)}`);
+    if (s.source.length <= STORE_LIMIT) saveLast(s);
+    const small = s.source.length + s.stdin.length <= LIVE_LINK_LIMIT;
+    history.replaceState(null, '', `${location.pathname}${location.search}${small ? `#${encodeState(s)}` : ''}`);
   }, 300);
 }
 
 function apply(s) {
-  ui.choice.value = s.choice;
+  ui.choice.value = CHOICES.includes(s.choice) ? s.choice : 'velt';
   editor.text = s.source;
   ui.stdin.value = s.stdin ?? '';
 }
@@ -107,13 +113,20 @@ async function run() {
   }
   ui.status.dataset.state = 'done';
 
-  const text = new TextDecoder().decode(result.bytes.subarray(0, Math.min(result.bytes.length, STEP_LIMIT * 4)));
-  lastError = result.cut || result.stopped ? null : errorLocation(req.program, text);
+  lastError = result.cut || result.stopped ? null : errorLocation(req.program, messageText(result.bytes));
   if (lastError) {
     ui.error.textContent = `line ${lastError.line}${lastError.column ? `, column ${lastError.column}` : ''}: ${lastError.message}`;
   }
   editor.mark({ error: lastError });
   showSteps(choice, result, editor.text);
+}
+
+// The part of an output where an error message can stand: all of it, or for a huge output its
+// beginning (a lexical error of the interpreter comes before what follows it) and its end.
+function messageText(bytes) {
+  const decode = (b) => new TextDecoder().decode(b);
+  if (bytes.length <= 4 * STEP_LIMIT) return decode(bytes);
+  return `${decode(bytes.subarray(0, STEP_LIMIT))}\n${decode(bytes.subarray(bytes.length - 65536))}`;
 }
 
 function clearSteps() {
@@ -177,7 +190,8 @@ ui.link.addEventListener('click', async () => {
   setTimeout(() => { ui.link.textContent = 'Link'; }, 1500);
 });
 document.addEventListener('keydown', (e) => {
-  if (!stepping || e.target.closest?.('.cm-editor, textarea, select')) return;
+  // The editor, the boxes and the slider keep their own keys.
+  if (!stepping || e.target.closest?.('.cm-editor, textarea, select, input')) return;
   if (e.key === 'ArrowRight') goTo(stepping.index + 1);
   else if (e.key === 'ArrowLeft') goTo(stepping.index - 1);
   else if (e.key === 'Home') goTo(0);

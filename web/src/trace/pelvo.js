@@ -135,9 +135,9 @@ export function readPelvoTrace(text) {
     if (!s.pending) return;
     s.pending = false;
     if (s.converting === ')') {
-      if (s.siding[0] === '(') s.siding.shift();
+      if (s.siding[0] === '(') s.siding = s.siding.slice(1);
     } else {
-      s.siding.unshift(s.converting);
+      s.siding = [s.converting, ...s.siding];
     }
   };
   const push = (event, message) => {
@@ -146,15 +146,16 @@ export function readPelvoTrace(text) {
       kind: event.kind,
       message,
       phase: s.phase,
-      routines: s.routines.slice(),
+      // The lists are replaced, never changed in place, so steps can share them.
+      routines: s.routines,
       blocks: s.blocks,
       token: s.token ? { ...s.token } : null,
-      recorded: s.recorded.slice(),
-      siding: s.siding.slice(),
-      result: s.result.slice(),
+      recorded: s.recorded,
+      siding: s.siding,
+      result: s.result,
       converting: s.converting,
-      stack: s.stack.slice(),
-      store: s.store.map((v) => ({ ...v })),
+      stack: s.stack,
+      store: s.store,
       value: s.value,
     });
     if (s.token) s.token.fresh = false;
@@ -171,10 +172,9 @@ export function readPelvoTrace(text) {
       case 'enterX1': {
         const name = e.kind === 'enterC' ? 'C' : e.kind === 'enterX1' ? 'X1' : a;
         // A statement starts over the trail of routines; a block is entered once more.
-        if (name === 'P') s.routines = [];
-        if (name === 'B') s.blocks++;
+                if (name === 'B') s.blocks++;
         if (name === 'S' || name === 'B' || name === 'C') s.routines = [];
-        s.routines.push(name);
+        s.routines = [...s.routines, name];
         s.phase = 'parse';
         if (e.kind !== 'enter') seen(a, false);
         push(e, `entered ${name}()` + (e.kind !== 'enter' ? ` at the token ${a}` : ''));
@@ -198,7 +198,7 @@ export function readPelvoTrace(text) {
         push(e, `assignment to ${a}`);
         break;
       case 'record':
-        s.recorded.push(a);
+        s.recorded = [...s.recorded, a];
         s.routines = [];
         seen(a, true);
         push(e, `token ${a} recorded`);
@@ -236,14 +236,14 @@ export function readPelvoTrace(text) {
         push(e, `conversion takes ${a}`);
         break;
       case 'emitOperand':
-        s.result.push(s.converting);
+        s.result = [...s.result, s.converting];
         s.pending = false;
         push(e, `${s.converting} to the result`);
         break;
       case 'pushEmpty':
       case 'pushOpen':
       case 'pushHigher':
-        s.siding.unshift(s.converting);
+        s.siding = [s.converting, ...s.siding];
         s.pending = false;
         push(e, `${s.converting} parked on the siding`);
         break;
@@ -255,8 +255,9 @@ export function readPelvoTrace(text) {
         break;
       case 'unwind':
       case 'moveTop': {
-        const top = s.siding.shift();
-        if (top !== undefined) s.result.push(top);
+        const [top, ...rest] = s.siding;
+        s.siding = rest;
+        if (top !== undefined) s.result = [...s.result, top];
         push(e, `${top} from the siding to the result`);
         break;
       }
@@ -291,7 +292,7 @@ export function readPelvoTrace(text) {
         break;
       case 'operand1':
       case 'operand2':
-        s.stack.shift();
+        s.stack = s.stack.slice(1);
         push(e, `${e.kind === 'operand1' ? 'right' : 'left'} operand ${a} taken off the stack`);
         break;
       case 'stackEmpty':

@@ -112,11 +112,12 @@ export function readVeltTrace(text) {
     steps.push({
       index: steps.length,
       kind,
-      siding: siding.slice(),
-      result: result.slice(),
+      // The tracks and the trail are replaced, never changed in place, so steps share them.
+      siding,
+      result,
       token: token ? { ...token } : null,
       tokenIndex: tokens.length - 1,
-      routines: trail.slice(),
+      routines: trail,
       yardStep: yardSteps,
       ...extra,
     });
@@ -133,7 +134,7 @@ export function readVeltTrace(text) {
       token = { ...token, fresh: false };
       i++;
     } else if (ROUTINES.has(line)) {
-      trail.push(line);
+      trail = [...trail, line];
       push('routine', { message: line });
       i++;
     } else if (isSidingLine(line) && i + 1 < end && isTrackLine(lines[i + 1])) {

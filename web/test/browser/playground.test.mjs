@@ -224,16 +224,22 @@ test('a link reopens the same program, input and choice; the last program is rem
 });
 
 test('time from Run to first output for a 1 MB program (reported, not asserted)', async () => {
-  const parts = ['{\n'];
-  let size = 2;
-  for (let i = 0; size < 1e6; i++) {
-    const s = i % 3 === 0 ? `  read($v${i % 1000}$);\n` : i % 3 === 1 ? `  f${i % 100}();\n` : `  [> a comment ${i}\n`;
-    parts.push(s);
-    size += s.length;
+  const programs = {
+    velt: ['{\n', (i) => (i % 3 === 0 ? `  read($v${i % 1000}$);\n` : i % 3 === 1 ? `  f${i % 100}();\n`
+      : `  [> a comment ${i}\n`), '  $done$ := 1;\n}\n'],
+    tamburk: ['begin\n', (i) => (i % 3 === 0 ? `  f${i % 100}(1, 2);\n` : i % 3 === 1 ? '  ;\n'
+      : `  # a comment ${i}\n`), '  $done = 1\nend\n'],
+  };
+  for (const [choice, [head, line, tail]] of Object.entries(programs)) {
+    const parts = [head];
+    let size = head.length + tail.length;
+    for (let i = 0; size < 1e6; i++) {
+      parts.push(line(i));
+      size += parts.at(-1).length;
+    }
+    parts.push(tail);
+    const got = await assertSameAsNative(page, { choice, source: parts.join('') }, `1 MB ${choice}`);
+    console.log(`1 MB ${choice} program: first output ${got.firstOutputMs.toFixed(0)} ms after Run, ` +
+      `run done ${got.elapsedMs.toFixed(0)} ms after Run`);
   }
-  parts.push('  $done$ := 1;\n}\n');
-  const source = parts.join('');
-  const got = await assertSameAsNative(page, { choice: 'velt', source }, '1 MB');
-  console.log(`1 MB velt program: first output ${got.firstOutputMs.toFixed(0)} ms after Run, ` +
-    `run done ${got.elapsedMs.toFixed(0)} ms after Run`);
 });
