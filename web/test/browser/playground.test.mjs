@@ -141,6 +141,18 @@ test('stepping to a velt step shows the wagons of each track', async () => {
     ['0', 'b', '(', '0', 'a', '1']);
 });
 
+test('velt --debug steps show the token lines and the routines entered', async () => {
+  await assertSameAsNative(page, { choice: 'velt --debug', source: '{\n  $a$ := 1;\n}\n' }, 'debug');
+  await page.click('#step-view');
+  for (let i = 0; i < 20 && !(await page.$('#step-view [data-track="result"] .wagon')); i++) {
+    await page.keyboard.press('ArrowRight');
+  }
+  assert.deepEqual(await wagons('result'), ['1']);
+  assert.equal(await page.textContent('#step-view .token-lines li.current'), '[cislo] 1');
+  assert.deepEqual(await page.$$eval('#step-view ol.routines li', (e) => e.map((x) => x.textContent)), ['LOGVYRAZ']);
+  assert.equal(await page.textContent('.cm-step-line'), '  $a$ := 1;');
+});
+
 test('pelvo steps show the postfix form, the evaluation stack and the store', async () => {
   await assertSameAsNative(page, { choice: 'pelvo', source: 'begin\n  $x = 2 * (3 + 4)\nend\n' }, 'pelvo');
   await page.click('#step-last');
