@@ -5,8 +5,11 @@
 //   node wasi-time.mjs TIME_FILE PROGRAM.wasm [ARG...]
 import { appendFileSync, readFileSync } from 'node:fs';
 import { basename } from 'node:path';
-import process from 'node:process';
 import { WASI } from 'node:wasi';
+
+// The global process only: importing 'node:process' touches process.stdout, which switches a
+// piped standard output to non-blocking, and the program's writes then fail with EAGAIN
+// whenever the reader falls behind, losing output.
 
 const [timeFile, file, ...args] = process.argv.slice(2);
 const start = process.hrtime.bigint();

@@ -26,3 +26,6 @@ if(TARGET tamburk)
   add_wasm_golden_cases(tamburk)
   add_wasm_golden_cases(pelvo)
 endif()
+
+add_test(NAME wasm/runner/slow-pipe-reader
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wasm/slow_reader.sh ${CMAKE_CURRENT_BINARY_DIR}/velt-wasi)
