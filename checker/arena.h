@@ -22,6 +22,9 @@ inline char* arena_reserve(Arena& a, size_t n) {
   return a.cur;
 }
 
+// Gives every chunk back; the arena is empty again.
+void arena_free(Arena& a);
+
 inline char* arena_take(Arena& a, size_t n) {
   char* p = arena_reserve(a, n);
   a.cur += n;

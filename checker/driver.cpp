@@ -13,7 +13,7 @@ namespace velt {
 
 namespace {
 
-void help() { out::str("Pouziti:\n  velt [--debug] <soubor>\n"); }
+void help() { common::out::str("Pouziti:\n  velt [--debug] <soubor>\n"); }
 
 }  // namespace
 
@@ -32,45 +32,54 @@ void skip_first_line() {
   }
 }
 
-void run(int argc, char** argv) {
-  // All output goes through our own buffer; a second one in stdio would only copy it again.
-  std::setvbuf(stdout, nullptr, _IONBF, 0);
+namespace {
 
+int check(int argc, const char* const* argv, common::Input& source) {
   // A usage error must not look like success: only the bare usage text ends with 0.
   if (argc <= 1) {
     help();
-    finish(0);
+    return 0;
   }
   if (argc > 3) {
-    out::str("Nespravny pocet argumentu.\n");
+    common::out::str("Nespravny pocet argumentu.\n");
     help();
-    finish(1);
+    return 1;
   }
   if (argc == 3) {
     if (std::strcmp(argv[1], "--debug") != 0) {
-      out::format("Nespravny argument: %s\n", 0, argv[1]);
-      finish(1);
+      common::out::format("Nespravny argument: %s\n", 0, argv[1]);
+      return 1;
     }
     debug = 1;
   }
 
-  if (!source_open(file, argv[argc - 1])) not_a_file();
+  if (!common::open(source, argv[argc - 1])) common::no_such_file();
+  common::attach(file, source);
+  file.on_error = common::no_such_file;
   skip_first_line();
 
   lex();
   VELT();
 
   show_vars();
-  out::num(count_vars());
-  out::ch('\n');
+  common::out::num(count_vars());
+  common::out::ch('\n');
   drop_vars();
-  out::num(count_vars());
-  out::ch('\n');
+  common::out::num(count_vars());
+  common::out::ch('\n');
   show_slepa_kolej();
   show_vysledek();
+  return 0;
+}
 
-  source_close(file);
-  finish(0);
+}  // namespace
+
+int run(int argc, const char* const* argv, common::Input source, common::Sink sink) {
+  reset_state();
+  int status = common::run(sink, [&] { return check(argc, argv, source); });
+  common::close(source);
+  file.in = nullptr;
+  return status;
 }
 
 }  // namespace velt

@@ -54,14 +54,14 @@ const char* const M_HLOUBKA = SYNTAX_ERROR "prilis hluboke vnoreni.\n";
 enum : int32_t { NUM = 0, STR = 1, VAR = 2, ID = 3 };
 
 [[noreturn]] void syntax(const char* zprava) {
-  out::format(zprava, radek, t.text);
-  finish(3);
+  common::out::format(zprava, radek, t.text);
+  common::end_run(3);
 }
 
 void trace(const char* routine) {
   if (debug == 1) {
-    out::str(routine);
-    out::ch('\n');
+    common::out::str(routine);
+    common::out::ch('\n');
   }
 }
 
@@ -447,7 +447,7 @@ void VELT() {
   if (!is("{")) syntax(M1);
   BLOK();
   if (!file.eof || t.text[0] != '\0') syntax(M2);
-  if (debug == 1) out::str("SYNTAX OK\n");
+  if (debug == 1) common::out::str("SYNTAX OK\n");
 }
 
 }  // namespace velt

@@ -79,8 +79,8 @@ const char* const E8 = "LEX: Spatny symbol na radku %i. Ocekavano '=' pobliz '%s
 // The message shows the text so far, which ends with the offending byte.
 [[noreturn]] void chyba(const char* zprava, char* text, int n) {
   text[n] = '\0';
-  out::format(zprava, radek, text);
-  finish(2);
+  common::out::format(zprava, radek, text);
+  common::end_run(2);
 }
 
 // Texts of one byte, so that such tokens take no arena memory.
@@ -205,8 +205,8 @@ const char* lex() {
       return t.text;
     }
     if (n == kMaxText) {
-      out::str("LEX ERROR: moc dlouhy slovo\n");
-      finish(1);
+      common::out::str("LEX ERROR: moc dlouhy slovo\n");
+      common::end_run(1);
     }
     text[n++] = static_cast<char>(c);
 
@@ -328,18 +328,18 @@ const char* lex() {
   if (n == 0) t.type = 1;
   t.text = uloz(text, n);
   if (debug == 1) {
-    out::ch('[');
-    out::str(TYPY_TOKENU[t.type]);
-    out::put("] ");
-    out::str(t.text);
-    out::ch('\n');
+    common::out::ch('[');
+    common::out::str(TYPY_TOKENU[t.type]);
+    common::out::put("] ");
+    common::out::str(t.text);
+    common::out::ch('\n');
   }
   return t.text;
 }
 
 void write(const char* text) {
-  out::str(text);
-  out::ch('\n');
+  common::out::str(text);
+  common::out::ch('\n');
 }
 
 }  // namespace velt

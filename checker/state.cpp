@@ -1,5 +1,7 @@
 #include "state.h"
 
+#include <cstdlib>
+
 #include "vars.h"
 
 namespace velt {
@@ -16,7 +18,7 @@ int32_t radek = 1;
 Arena texty;
 
 int32_t debug = 0;
-Source file;
+common::Source file;
 
 int32_t hloubka = 0;
 
@@ -30,16 +32,18 @@ Arena depo;
 var* promenne = nullptr;
 int32_t scope = 0;
 
-Vystup vystup;
-
 void reset_state() {
+  arena_free(texty);
+  arena_free(depo);
+  for (Pas* p : {&slepa_kolej_text, &vysledek_text}) {
+    std::free(p->buf);
+    *p = Pas{};
+  }
   t = token{};
   radek = 1;
   debug = 0;
   hloubka = 0;
   slepa_kolej = vysledek = vysledek_posledni = nullptr;
-  slepa_kolej_text.begin = slepa_kolej_text.end = slepa_kolej_text.cap / 2;
-  vysledek_text.begin = vysledek_text.end = 0;
   drop_vars();
   scope = 0;
 }

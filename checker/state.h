@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "arena.h"
-#include "out.h"
-#include "source.h"
+#include "common/input.h"
+#include "common/out.h"
+#include "common/run.h"
 
 namespace velt {
 
@@ -49,7 +50,7 @@ extern Arena texty;    // token texts
 
 // driver
 extern int32_t debug;
-extern Source file;  // read by the lexer and the driver
+extern common::Source file;  // read by the lexer and the driver
 
 // grammar: open blocks, parenthesised operands and call argument lists
 extern int32_t hloubka;
@@ -66,11 +67,8 @@ extern Arena depo;  // wagons and their texts
 extern var* promenne;
 extern int32_t scope;
 
-// out
-extern Vystup vystup;
-
-// Back to the state at process start (the file is left alone). Tests run many checks in one
-// process; memory already handed out stays reachable but unused.
+// Back to the state at process start, with the memory of the last run given back, so that
+// every run in one process starts as a new process would.
 void reset_state();
 
 }  // namespace velt

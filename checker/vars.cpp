@@ -12,7 +12,7 @@ namespace {
 char* kopie(const char* s) {
   size_t n = std::strlen(s) + 1;
   char* p = static_cast<char*>(std::malloc(n));
-  if (p == nullptr) out_of_memory();
+  if (p == nullptr) common::out_of_memory();
   return static_cast<char*>(std::memcpy(p, s, n));
 }
 
@@ -38,7 +38,7 @@ void save_var(const char* name, const char* value) {
     return;
   }
   var* v = static_cast<var*>(std::malloc(sizeof(var)));
-  if (v == nullptr) out_of_memory();
+  if (v == nullptr) common::out_of_memory();
   *v = var{kopie(name), kopie(value), scope, promenne};
   promenne = v;
 }
@@ -50,13 +50,13 @@ const char* use_var(const char* name) {
 
 void show_vars() {
   for (var* v = promenne; v != nullptr; v = v->next) {
-    out::ch('[');
-    out::num(v->scope);
-    out::put("] ");
-    out::str(v->name);
-    out::put(": ");
-    out::str(v->value);
-    out::ch('\n');
+    common::out::ch('[');
+    common::out::num(v->scope);
+    common::out::put("] ");
+    common::out::str(v->name);
+    common::out::put(": ");
+    common::out::str(v->value);
+    common::out::ch('\n');
   }
 }
 

@@ -14,7 +14,7 @@ void pas_grow(Pas& p, int64_t n, bool front) {
   int64_t size = p.end - p.begin;
   int64_t cap = 2 * (size + n) + 256;
   char* buf = static_cast<char*>(std::malloc(static_cast<size_t>(cap)));
-  if (buf == nullptr) out_of_memory();
+  if (buf == nullptr) common::out_of_memory();
   // The siding grows toward the front, the result track toward the back.
   int64_t begin = front ? cap - size : 0;
   if (size > 0) std::memcpy(buf + begin, p.buf + p.begin, static_cast<size_t>(size));
@@ -43,8 +43,8 @@ void pas_push_back(Pas& p, const char* text, int64_t n) {
 void pas_pop_front(Pas& p, int64_t n) { p.begin += n + 1; }
 
 void pas_show(const Pas& p) {
-  if (p.end > p.begin) out::put(p.buf + p.begin, static_cast<size_t>(p.end - p.begin));
-  out::ch('\n');
+  if (p.end > p.begin) common::out::put(p.buf + p.begin, static_cast<size_t>(p.end - p.begin));
+  common::out::ch('\n');
 }
 
 vagon* novy_vagon(const char* text, size_t n) {
@@ -113,8 +113,8 @@ void vyhybka() {
     size_t n = std::strlen(t.text);
     pripoj(novy_vagon(t.text, n), n);
   } else {
-    out::format("SK ERROR: Chyba vyhybky (radek %i).\n", radek, "");
-    finish(4);
+    common::out::format("SK ERROR: Chyba vyhybky (radek %i).\n", radek, "");
+    common::end_run(4);
   }
   show_slepa_kolej();
   show_vysledek();
@@ -125,8 +125,9 @@ void show_vysledek() { pas_show(vysledek_text); }
 
 const char* get_vysledek() {
   if (vysledek == nullptr) {
-    out::format("SK ERROR: Na nadrazi neni zadny vagon k odbaveni (radek %i).\n", radek, "");
-    finish(4);
+    common::out::format("SK ERROR: Na nadrazi neni zadny vagon k odbaveni (radek %i).\n", radek,
+                        "");
+    common::end_run(4);
   }
   vagon* w = vysledek;
   vysledek = w->next;

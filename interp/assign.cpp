@@ -49,9 +49,9 @@ void P1() {
   trace("Vysledek postfixu je: ", hodnotaprom, "\n");
   ULOZ_PROMENNOU(g.OBSAH_PROM, promennapom, hodnotaprom, g.zanoreni);
   if constexpr (kTrace) {
-    vystup::put("pisu promenny \n");
+    common::out::put("pisu promenny \n");
     VypisPozpatku(g.OBSAH_PROM);
-    vystup::put("dopsal jsem promenny \n");
+    common::out::put("dopsal jsem promenny \n");
   }
 }
 

@@ -1,7 +1,5 @@
 #include "eval.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,37 +25,6 @@ bool Dvojclenny(const char* op) {
   return false;
 }
 
-bool Cislice(char c) { return c >= '0' && c <= '9'; }
-
-// The real value of a text: its longest prefix that is a decimal number (white space, a
-// sign, digits with an optional point, an optional exponent), 0 when there is none. Only
-// decimal forms count, so words such as "info" or "nancy" and hexadecimal texts are 0 as
-// any other text without a number.
-double Realna(const char* text) {
-  const char* p = text;
-  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-  const char* const zacatek = p;
-  if (*p == '+' || *p == '-') ++p;
-  int cislic = 0;
-  for (; Cislice(*p); ++p) ++cislic;
-  if (*p == '.')
-    for (++p; Cislice(*p); ++p) ++cislic;
-  if (cislic == 0) return 0;
-  if (*p == 'e' || *p == 'E') {
-    const char* e = p + 1;
-    if (*e == '+' || *e == '-') ++e;
-    if (Cislice(*e)) {
-      for (p = e; Cislice(*p); ++p) {
-      }
-    }
-  }
-  // Values hold at most 254 characters; a longer prefix could only come from elsewhere.
-  char cislo[kText];
-  const auto n = std::min(static_cast<std::size_t>(p - zacatek), std::size_t{kMaxLen});
-  std::memcpy(cislo, zacatek, n);
-  cislo[n] = '\0';
-  return std::strtod(cislo, nullptr);
-}
 long long Cela(const char* text) { return std::strtoll(text, nullptr, 10); }
 
 void Pravda(bool b, char (&vysl)[kText]) { KopirujText(vysl, b ? "1" : "0"); }
@@ -72,8 +39,8 @@ void Cislo(double v, char (&vysl)[kText]) {
   char text[512];
   int n = std::snprintf(text, sizeof text, "%f", v);
   if (n < 0 || n > kMaxLen) {
-    vystup::put("Vysledek je prilis dlouhy.\n");
-    vystup::konec(1);
+    common::out::put("Vysledek je prilis dlouhy.\n");
+    common::end_run(1);
   }
   KopirujText(vysl, text);
 }
@@ -84,6 +51,10 @@ void Vrchol(Seznam& zasobnik, char (&kam)[kText]) {
 }
 
 }  // namespace
+
+// Read exactly as the C library reads it (the program never leaves the C locale), so results
+// written as "inf" or "nan" read back as what they are.
+double Realna(const char* text) { return std::strtod(text, nullptr); }
 
 void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kText]) {
   const double x = Realna(a), y = Realna(b);
@@ -108,7 +79,7 @@ void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kT
 
 const char* VypoctiPostfix(Seznam& postfix) {
   if constexpr (kTrace) {
-    vystup::put("Pred initem - obsah:\n");
+    common::out::put("Pred initem - obsah:\n");
     VypisSeznam(postfix);
   }
   Seznam zasobnicek;

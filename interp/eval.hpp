@@ -7,6 +7,9 @@ namespace interp {
 
 // Consumes the list; the result stays valid until the next call.
 const char* VypoctiPostfix(Seznam& postfix);
+// The real value of a text: its longest prefix that the C library reads as a number (decimal
+// or hexadecimal, "inf", "infinity", "nan" in any case), 0 when there is none.
+double Realna(const char* text);
 void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kText]);
 
 }  // namespace interp

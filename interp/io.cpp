@@ -13,15 +13,16 @@ namespace {
 // One white-space-delimited word from standard input, at most kMaxLen characters; the
 // rest of a longer word is left for the next read. At the end of the input: "".
 void CtiSlovo(char (&slovo)[kText]) {
-  int c = std::getchar();
-  while (c != EOF && std::isspace(c)) c = std::getchar();
+  common::Source& vstup = g.vstup;
+  int c = vstup.get();
+  while (c >= 0 && std::isspace(c)) c = vstup.get();
   int n = 0;
-  while (c != EOF && !std::isspace(c)) {
+  while (c >= 0 && !std::isspace(c)) {
     slovo[n++] = static_cast<char>(c);
     if (n == kMaxLen) break;
-    c = std::getchar();
+    c = vstup.get();
   }
-  if (n < kMaxLen && c != EOF) std::ungetc(c, stdin);
+  if (n < kMaxLen && c >= 0) vstup.unget();
   slovo[n] = '\0';
 }
 

@@ -23,12 +23,12 @@ bool Cislice(unsigned char c) { return c >= '0' && c <= '9'; }
 bool Jmenny(unsigned char c) { return Pismeno(c) || Cislice(c) || c == '_'; }
 
 [[noreturn]] void KonecSouboru() {
-  vystup::put("Konec souboru.\n");
+  common::out::put("Konec souboru.\n");
   if constexpr (kTrace) {
-    vystup::put("Obsah seznamu: ");
+    common::out::put("Obsah seznamu: ");
     VypisPozpatku(g.OBSAH_PROM);
   }
-  vystup::konec(1);
+  common::end_run(1);
 }
 
 void Chyba() {
@@ -195,7 +195,7 @@ unsigned char DalsiZnak() {
     return c;
   }
   if (pozice == vBloku) {
-    vBloku = static_cast<int>(std::fread(blok, 1, kBlok, g.soubor));
+    vBloku = static_cast<int>(common::read(*g.soubor, blok, kBlok, nullptr));
     pozice = 0;
     if (vBloku == 0) KonecSouboru();
   }
@@ -274,15 +274,15 @@ void Zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoren
 
 }  // namespace
 
-void NovyVstup(std::FILE* soubor) {
-  g.soubor = soubor;
+void NovyVstup(common::Input& soubor) {
+  g.soubor = &soubor;
   vBloku = pozice = 0;
 }
 
 void DalsiToken() {
   // After a lexical error the token stream is frozen; the first request for a further
   // token ends the run rather than let the parser spin on the same token.
-  if (g.lexChyba) vystup::konec(1);
+  if (g.lexChyba) common::end_run(1);
   typ = 0;
   while (!g.lexChyba && !g.konecTokenu) {
     Prebeh();
@@ -307,7 +307,7 @@ void DalsiToken() {
 }
 
 void LexikalniChyba(int radek, int sloupec) {
-  vystup::print("\nLexikalni chyba na radku ", radek, ", sloupec ", sloupec, " \n");
+  common::out::print("\nLexikalni chyba na radku ", radek, ", sloupec ", sloupec, " \n");
 }
 
 }  // namespace interp

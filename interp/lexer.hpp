@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdio>
+#include "common/input.h"
 
 // The lexer: a character reader with one character of push-back and an automaton that
 // publishes one token per call in g.aktToken / g.typTokenu, keeps the block depth
@@ -17,7 +17,7 @@ inline constexpr int kPrirazeni = 12;  // a lone =
 inline constexpr int kTecka = 13;      // a lone .
 
 // Makes soubor the program file and forgets anything buffered from an earlier one.
-void NovyVstup(std::FILE* soubor);
+void NovyVstup(common::Input& soubor);
 void DalsiToken();
 void LexikalniChyba(int radek, int sloupec);
 

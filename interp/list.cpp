@@ -2,29 +2,45 @@
 
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <vector>
 
-#include "out.hpp"
+#include "state.hpp"
 
 namespace interp {
 namespace {
 
-// Removed nodes are kept for reuse, so a long run that records and converts millions of
-// tokens stays within the memory of its largest expression.
-// Never destroyed: the run ends through exit() with nodes still pooled here.
-std::vector<Prvek*>& volne = *new std::vector<Prvek*>;
+// Nodes are handed out from chunks this module owns, and removed nodes are kept for reuse,
+// so a long run that records and converts millions of tokens stays within the memory of its
+// largest expression, and a run that ends anywhere leaves nothing behind that the next run's
+// UvolniPrvky does not give back.
+struct Sklad {
+  std::vector<std::unique_ptr<Prvek[]>> bloky;
+  std::size_t vBloku = 0;  // nodes taken from the newest chunk
+  std::vector<Prvek*> volne;
+};
+constexpr std::size_t kBlokPrvku = 256;
+Sklad sklad;
 std::string radek;  // the entry VypisPrvek is printing
 
 Prvek* NovyPrvek() {
-  if (volne.empty()) return new Prvek;
-  Prvek* p = volne.back();
-  volne.pop_back();
-  return p;
+  if (!sklad.volne.empty()) {
+    Prvek* p = sklad.volne.back();
+    sklad.volne.pop_back();
+    return p;
+  }
+  if (sklad.bloky.empty() || sklad.vBloku == kBlokPrvku) {
+    sklad.bloky.push_back(std::make_unique_for_overwrite<Prvek[]>(kBlokPrvku));
+    sklad.vBloku = 0;
+  }
+  return &sklad.bloky.back()[sklad.vBloku++];
 }
 
-void Uvolni(Prvek* p) { volne.push_back(p); }
+void Uvolni(Prvek* p) { sklad.volne.push_back(p); }
 
 }  // namespace
+
+void UvolniPrvky() { sklad = Sklad{}; }
 
 void KopirujText(char (&dst)[kText], const char* src) {
   std::size_t n = strnlen(src, kMaxLen);
@@ -98,7 +114,7 @@ void VykresliPrvek(const Prvek& p, std::string& kam) {
 void VypisPrvek(const Prvek& p) {
   radek.clear();
   VykresliPrvek(p, radek);
-  vystup::bytes(radek.data(), radek.size());
+  common::out::put(radek.data(), radek.size());
 }
 
 void VypisSeznam(const Seznam& s) {

@@ -11,6 +11,9 @@ namespace interp {
 inline constexpr int kText = 255;
 inline constexpr int kMaxLen = kText - 1;
 
+// Gives back every node of every list at once (lists must be initialised again).
+void UvolniPrvky();
+
 // Copies src into a text field, cut at kMaxLen characters.
 void KopirujText(char (&dst)[kText], const char* src);
 

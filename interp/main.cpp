@@ -1,28 +1,10 @@
 // tamburk / pelvo: runs the program in "komando1" statement by statement as it reads it.
-#include <sys/stat.h>
-
 #include <cstdio>
 
-#include "lexer.hpp"
-#include "out.hpp"
-#include "program.hpp"
-#include "state.hpp"
+#include "run.hpp"
 
 int main() {
-  using namespace interp;
-  InicializujSeznam(g.OBSAH_PROM);
-  InicializujSeznam(g.tokenyVyrazu);
-  InicializujSeznam(g.tokenyPodminky);
-  InicializujSeznam(g.vysledek);
-  InicializujSeznam(g.kolej);
-
-  std::FILE* soubor = std::fopen("komando1", "r");
-  struct stat info;
-  if (soubor == nullptr || fstat(fileno(soubor), &info) != 0 || S_ISDIR(info.st_mode)) {
-    vystup::put("Soubor neexistuje.\n");
-    vystup::konec(1);
-  }
-  NovyVstup(soubor);
-  DalsiToken();
-  S();
+  // All output goes through the core's own buffer; a second one in stdio would only copy it.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  return interp::run(common::by_name(), common::stream(stdin), common::stdout_sink());
 }

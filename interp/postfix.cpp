@@ -125,9 +125,9 @@ void PrevedNaPostfix() {
   while (JePrazdny(g.tokenyVyrazu) != 1) OdeberPrvek(g.tokenyVyrazu, 'k');
 
   if constexpr (kTrace) {
-    vystup::put("\n>vysledek>>");
+    common::out::put("\n>vysledek>>");
     VypisPozpatku(g.vysledek);
-    vystup::put("\n>kolej>>");
+    common::out::put("\n>kolej>>");
     VypisSeznam(g.kolej);
   }
 }

@@ -2,7 +2,6 @@
 
 #include "expr.hpp"
 #include "lexer.hpp"
-#include "out.hpp"
 #include "state.hpp"
 #include "statements.hpp"
 #include "trace.hpp"
@@ -11,9 +10,9 @@ namespace interp {
 namespace {
 
 [[noreturn]] void SyntaktickaChyba(const char* slovo, const char* ocekavano) {
-  vystup::print(slovo, " chyba: na radku ", g.aktRadek, " blizko '", g.aktToken, "', ", ocekavano,
-                ".\n");
-  vystup::konec(1);
+  common::out::print(slovo, " chyba: na radku ", g.aktRadek, " blizko '", g.aktToken, "', ",
+                     ocekavano, ".\n");
+  common::end_run(1);
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ void C() {
     ++prekroceno;
   }
   if constexpr (kTrace)
-    for (; prekroceno > 0; --prekroceno) vystup::put("C skoncilo, jdu do B.\n");
+    for (; prekroceno > 0; --prekroceno) common::out::put("C skoncilo, jdu do B.\n");
 }
 
 void P() {

@@ -1,15 +1,20 @@
 #include "state.hpp"
 
-#include "out.hpp"
-
 namespace interp {
 
 Stav g;
 
+void Reset() {
+  UvolniPrvky();
+  g = Stav{};
+  for (Seznam* s : {&g.OBSAH_PROM, &g.tokenyVyrazu, &g.tokenyPodminky, &g.vysledek, &g.kolej})
+    InicializujSeznam(*s);
+}
+
 Vnoreni::Vnoreni() {
   if (++g.hloubka > kMaxHloubka) {
-    vystup::print("Prilis hluboke vnoreni na radku ", g.aktRadek, ".\n");
-    vystup::konec(1);
+    common::out::print("Prilis hluboke vnoreni na radku ", g.aktRadek, ".\n");
+    common::end_run(1);
   }
 }
 

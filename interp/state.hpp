@@ -1,10 +1,12 @@
 #pragma once
 // The interpreter's process-wide state: the current token, the lexer's counters and flags,
 // and the five lists. Every routine works on this one record.
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/input.h"
+#include "common/out.h"
+#include "common/run.h"
 #include "list.hpp"
 #include "token.hpp"
 
@@ -12,7 +14,7 @@ namespace interp {
 
 struct Stav {
   int typTokenu;
-  std::FILE* soubor;
+  common::Input* soubor;
   char aktToken[kText];
   unsigned char znak;
   int prevodPodminky;
@@ -41,9 +43,14 @@ struct Stav {
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.
   int hloubka;
+  // Standard input, from which "read" takes its words.
+  common::Source vstup;
 };
 
 extern Stav g;
+
+// Back to the state a new process starts with, the memory of the last run given back.
+void Reset();
 
 // Deeper nesting than this ends the run instead of exhausting the stack.
 inline constexpr int kMaxHloubka = 1000;

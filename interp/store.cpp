@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "lexer.hpp"
-#include "out.hpp"
 #include "state.hpp"
 #include "trace.hpp"
 
@@ -42,7 +41,7 @@ void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   trace("Fce POZNEJ_HODNOTU - seznamm OBSAH_PROM:\n");
   // The listing of g.OBSAH_PROM from the front, newest variable first.
   for (auto v = g.vypisyPromennych.rbegin(); v != g.vypisyPromennych.rend(); ++v)
-    vystup::bytes(v->data(), v->size());
+    common::out::put(v->data(), v->size());
   bool nalezeno = false;
   for (const Prvek* p = g.OBSAH_PROM.prvni; p != nullptr; p = p->dalsi) {
     if (std::strcmp(p->nazev, nazev) == 0) {

@@ -1,7 +1,7 @@
 #pragma once
+#include "common/out.h"
 // The trace build (pelvo) differs from the plain one (tamburk) only by the lines printed
 // through trace(); in the plain build they compile to nothing.
-#include "out.hpp"
 
 #ifndef INTERP_TRACE
 #error "INTERP_TRACE must be defined to 0 (tamburk) or 1 (pelvo)"
@@ -13,7 +13,7 @@ inline constexpr bool kTrace = INTERP_TRACE != 0;
 
 template <class... Args>
 inline void trace(const Args&... args) {
-  if constexpr (kTrace) vystup::print(args...);
+  if constexpr (kTrace) common::out::print(args...);
 }
 
 }  // namespace interp

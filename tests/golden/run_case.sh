@@ -10,6 +10,9 @@
 #   stdin                   optional: standard input (else /dev/null)
 #   setup                   optional: an executable run in the working directory first, to
 #                           generate inputs too large to keep in the repository
+#   ulimit                  optional: options for ulimit, set for the program alone (a memory
+#                           limit, say); skipped (status 77) under the sanitizers, which need
+#                           address space of their own
 #   anything else           copied into the working directory (a program file, ...)
 set -u
 prog=$1
@@ -22,7 +25,7 @@ trap 'rm -rf "$work" "$out"' EXIT
 for f in "$case_dir"/* ; do
   [ -e "$f" ] || continue
   case $(basename "$f") in
-    args|stdin|setup|expected_status|expected_stdout|expected_stdout_tail) ;;
+    args|stdin|setup|ulimit|expected_status|expected_stdout|expected_stdout_tail) ;;
     *) cp -R "$f" "$work/" ;;
   esac
 done
@@ -32,12 +35,23 @@ args=()
 input=/dev/null
 [ -f "$case_dir/stdin" ] && input=$case_dir/stdin
 
+if [ -f "$case_dir/ulimit" ] && [ -n "${SANITIZED:-}" ]; then
+  echo "skipped: resource limits do not apply under the sanitizers"
+  exit 77
+fi
+limits=()
+[ -f "$case_dir/ulimit" ] && read -r -a limits < "$case_dir/ulimit"
+
 cd "$work" || exit 1
 if [ -x "$case_dir/setup" ]; then
   "$case_dir/setup" || { echo "setup failed"; exit 1; }
 fi
 
-"$prog" "${args[@]}" < "$input" > "$out"
+if [ ${#limits[@]} -gt 0 ]; then
+  (ulimit "${limits[@]}" && exec "$prog" "${args[@]}") < "$input" > "$out"
+else
+  "$prog" "${args[@]}" < "$input" > "$out"
+fi
 status=$?
 
 fail=0

@@ -5,29 +5,12 @@
 #include <random>
 #include <string>
 
-#include "grammar.h"
-#include "harness.h"
-#include "lexer.h"
-#include "vars.h"
-#include "yard.h"
+#include "driver.h"
 
 namespace velt {
 namespace {
 
-[[noreturn]] void check_whole_run() {
-  vystup.dest = std::fopen("/dev/null", "w");
-  lex();
-  VELT();
-  show_vars();
-  drop_vars();
-  show_slepa_kolej();
-  show_vysledek();
-  finish(0);
-}
-
-bool velt_status(int status) {
-  return WIFEXITED(status) && WEXITSTATUS(status) >= 0 && WEXITSTATUS(status) <= 4;
-}
+void ignore(void*, const char*, size_t) {}
 
 std::string random_input(std::mt19937& rng) {
   // Pieces of the language mixed with raw bytes, so runs get past the first token.
@@ -46,12 +29,14 @@ std::string random_input(std::mt19937& rng) {
   return s;
 }
 
-TEST(FuzzDeath, RandomInputEndsWithAVeltStatus) {
+TEST(Fuzz, RandomInputEndsWithAVeltStatus) {
   std::mt19937 rng(2024);
-  for (int i = 0; i < 150; ++i) {
+  const char* argv[] = {"velt", "prog"};
+  for (int i = 0; i < 20000; ++i) {
     std::string src = random_input(rng);
-    test::load(src);
-    EXPECT_EXIT(check_whole_run(), velt_status, "^$") << testing::PrintToString(src);
+    int status =
+        run(2, argv, common::memory(src.data(), src.size()), common::Sink{ignore, nullptr});
+    EXPECT_TRUE(status >= 0 && status <= 4) << testing::PrintToString(src);
   }
 }
 

@@ -3,57 +3,63 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "common/run.h"
 #include "state.h"
 
 namespace velt::test {
 
-// Fresh state, and the source file reads the given text.
+struct Captured {
+  std::string program;
+  common::Input input;
+  std::string output;
+};
+inline Captured captured;
+
+inline void append(void* to, const char* data, size_t n) {
+  static_cast<std::string*>(to)->append(data, n);
+}
+
+// Fresh state, the source file reads the given text, and output is captured from here on.
 inline void load(std::string_view src) {
-  source_close(file);
   reset_state();
-  std::FILE* f = std::tmpfile();
-  std::fwrite(src.data(), 1, src.size(), f);
-  std::rewind(f);
-  source_attach(file, f);
-  if (vystup.dest != nullptr && vystup.dest != stdout) std::fclose(vystup.dest);
-  vystup.dest = std::tmpfile();
-  vystup.n = 0;
+  captured.program.assign(src);
+  captured.input = common::memory(captured.program.data(), captured.program.size());
+  common::attach(file, captured.input);
+  captured.output.clear();
+  common::out::start(common::Sink{append, &captured.output});
 }
 
 // Everything printed since load.
 inline std::string output() {
-  out::flush();
-  std::FILE* f = vystup.dest;
-  std::fflush(f);
-  std::string s;
-  std::rewind(f);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
+  common::out::flush();
+  return captured.output;
 }
 
-// A regular expression that matches the text literally.
-inline std::string literal(std::string_view text) {
-  std::string r;
-  for (char c : text) {
-    if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos) r += '\\';
-    r += c;
-  }
-  return r;
+// The status a piece of a run ends with (-1 when it returns without ending the run).
+template <class Piece>
+int status_of(Piece&& piece) {
+  return common::run(common::Sink{append, &captured.output}, [&] {
+    piece();
+    return -1;
+  });
+}
+
+// The piece ends the run with the status, and the output ends with the message.
+template <class Piece>
+::testing::AssertionResult ends_with(Piece&& piece, int status, const std::string& message) {
+  std::string before = output();
+  int got = status_of(piece);
+  std::string all = before + output();
+  if (got == status && all.size() >= message.size() &&
+      all.compare(all.size() - message.size(), std::string::npos, message) == 0)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "status " << got << ", output: " << all;
 }
 
 }  // namespace velt::test
 
-// The statement ends the process with the status, and its output contains the message.
 #define EXPECT_ENDS_WITH(statement, status, message) \
-  EXPECT_EXIT(                                       \
-      {                                              \
-        ::velt::vystup.dest = stderr;                \
-        statement;                                   \
-      },                                             \
-      ::testing::ExitedWithCode(status), ::velt::test::literal(message))
+  EXPECT_TRUE(::velt::test::ends_with([&] { statement; }, status, message))

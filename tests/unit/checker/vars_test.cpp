@@ -11,7 +11,7 @@ namespace {
 
 std::string shown() {
   test::output();
-  vystup.dest = std::tmpfile();
+  test::captured.output.clear();
   show_vars();
   return test::output();
 }

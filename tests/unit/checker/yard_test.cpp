@@ -67,7 +67,7 @@ TEST(Yard, PrintedTracksMatchTheWagons) {
   for (vagon* w = slepa_kolej; w != nullptr; w = w->next) siding += std::string(w->text) + " ";
   for (vagon* w = vysledek; w != nullptr; w = w->next) result += std::string(w->text) + " ";
   test::output();
-  vystup.dest = std::tmpfile();
+  test::captured.output.clear();
   show_slepa_kolej();
   show_vysledek();
   EXPECT_EQ(test::output(), siding + "\n" + result + "\n");

@@ -1,5 +1,9 @@
 #include "eval.hpp"
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -25,11 +29,15 @@ TEST_F(Evaluation, OperatorResults) {
       {"2", "-", "5", "-3.000000"},
       {"2.5", "*", "abc", "0.000000"},  // a text without a number counts as 0
       {"", "+", "1", "1.000000"},
-      {" -2.5e1x", "+", "0", "-25.000000"},  // the longest decimal prefix
+      {" -2.5e1x", "+", "0", "-25.000000"},  // the longest prefix that is a number
       {"3.e", "*", "1.5E", "4.500000"},
-      {"inf", "+", "1", "1.000000"},  // only decimal forms are numbers
-      {"nancy", "+", "1", "1.000000"},
-      {"0x10", "+", "1", "1.000000"},
+      {"inf", "+", "1", "inf"},  // the interpreter's own results read back
+      {"inf", "-", "inf", "nan"},
+      {"-inf", "*", "0", "nan"},
+      {"inf", ">", "1e308", "1"},
+      {"nancy", "+", "1", "nan"},
+      {"0x10", "+", "1", "17.000000"},
+      {"\"12\"", "+", "1", "1.000000"},  // a string starts with its quote
       {"1", "/", "0", "inf"},
       {"-1", "/", "0", "-inf"},
       {"0", "/", "0", "nan"},
@@ -57,10 +65,46 @@ TEST_F(Evaluation, OperatorResults) {
     EXPECT_EQ(Operace(a, op, b), vysl) << a << ' ' << op << ' ' << b;
 }
 
+// Same double, bit for bit, or both NaN.
+bool SameReading(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(RealValue, ReadsTextsAsTheCLibraryDoes) {
+  const std::pair<const char*, double> pripady[] = {
+      {"", 0},           {"abc", 0},          {"\"12\"", 0},       {"  12abc", 12},
+      {"-2.5e1x", -25},  {"3.e", 3},          {".5", 0.5},         {"0x1A", 26},
+      {"0x1p4", 16},     {"0x", 0},           {"1e999", HUGE_VAL}, {"-1E999", -HUGE_VAL},
+      {"inf", HUGE_VAL}, {"-INF", -HUGE_VAL}, {"info", HUGE_VAL},  {"Infinity", HUGE_VAL},
+      {"+0", 0},         {"\t\n 7", 7},       {"1e", 1},           {"1e+", 1},
+  };
+  for (const auto& [text, hodnota] : pripady) {
+    EXPECT_TRUE(SameReading(Realna(text), hodnota)) << '"' << text << '"';
+    EXPECT_TRUE(SameReading(Realna(text), std::strtod(text, nullptr))) << '"' << text << '"';
+  }
+  for (const char* nan : {"nan", "-Nan", "NAN(123)", "nancy", " nan(", "-nan(x_1)"})
+    EXPECT_TRUE(std::isnan(Realna(nan))) << nan;
+  EXPECT_TRUE(SameReading(Realna("1e-999"), std::strtod("1e-999", nullptr)));
+  EXPECT_TRUE(SameReading(Realna("4.9e-324"), 4.9e-324));  // a denormal stays one
+}
+
+TEST(RealValue, AgreesWithStrtodOnRandomTexts) {
+  // Texts built mostly from the characters numbers are made of, so that many are numbers or
+  // nearly numbers.
+  const std::string abeceda = "0123456789+-.eExXpPaAfFinINtTyY() \t_z";
+  std::mt19937 nahoda(12345);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text(nahoda() % 24, ' ');
+    for (char& c : text) c = abeceda[nahoda() % abeceda.size()];
+    ASSERT_TRUE(SameReading(Realna(text.c_str()), std::strtod(text.c_str(), nullptr)))
+        << '"' << text << '"';
+  }
+}
+
 TEST_F(Evaluation, ResultTooLongForAValueEndsTheRun) {
   // 247 integer digits and ".000000" still fit a value field.
   EXPECT_EQ(Operace("1E246", "*", "9").size(), 254u);
-  EXPECT_EXIT(Operace("1E246", "*", "10"), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(Status([] { Operace("1E246", "*", "10"); }), 1);
 }
 
 // Postfix elements, first element first.

@@ -3,11 +3,10 @@
 // read back what was printed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "common/run.h"
 #include "lexer.hpp"
-#include "out.hpp"
 #include "state.hpp"
 
 namespace interp::test {
@@ -15,38 +14,49 @@ namespace interp::test {
 class Interp : public ::testing::Test {
  protected:
   void SetUp() override {
-    g = Stav{};
-    for (Seznam* s : {&g.OBSAH_PROM, &g.tokenyVyrazu, &g.tokenyPodminky, &g.vysledek, &g.kolej})
-      InicializujSeznam(*s);
+    Reset();
+    common::out::start(Sink());
   }
-  void TearDown() override {
-    if (soubor_ != nullptr) std::fclose(soubor_);
-    for (Seznam* s : {&g.OBSAH_PROM, &g.tokenyVyrazu, &g.tokenyPodminky, &g.vysledek, &g.kolej})
-      Vyprazdni(*s);
-  }
-
-  // Hands a list's nodes back, so that leak checking sees only real leaks.
-  static void Vyprazdni(Seznam& s) {
-    while (JePrazdny(s) != 1) OdeberPrvek(s, 'z');
-  }
+  void TearDown() override { Reset(); }
 
   // Makes text the program file.
   void Program(const std::string& text) {
     program_ = text;
-    soubor_ = fmemopen(program_.data(), program_.size(), "r");
-    ASSERT_NE(soubor_, nullptr);
-    NovyVstup(soubor_);
+    input_ = common::memory(program_.data(), program_.size());
+    NovyVstup(input_);
   }
 
-  static void ZachytVystup() { ::testing::internal::CaptureStdout(); }
-  static std::string Vystup() {
-    vystup::flush();
-    return ::testing::internal::GetCapturedStdout();
+  // Output is kept from here on.
+  void ZachytVystup() {
+    common::out::flush();
+    captured_.clear();
+  }
+  std::string Vystup() {
+    common::out::flush();
+    return captured_;
+  }
+
+  // The status with which piece ends the run (-1 when it returns instead).
+  template <class Piece>
+  int Status(Piece&& piece) {
+    common::out::flush();
+    return common::run(Sink(), [&] {
+      piece();
+      return -1;
+    });
   }
 
  private:
+  common::Sink Sink() {
+    return common::Sink{[](void* to, const char* data, size_t n) {
+                          static_cast<std::string*>(to)->append(data, n);
+                        },
+                        &captured_};
+  }
+
   std::string program_;
-  std::FILE* soubor_ = nullptr;
+  common::Input input_;
+  std::string captured_;
 };
 
 }  // namespace interp::test

@@ -120,7 +120,7 @@ TEST_P(LexerErrors, ReportPositionAndFreezeTheToken) {
   EXPECT_EQ(g.lexChyba, 1);
   EXPECT_STREQ(g.aktToken, c.token);
   // The next request ends the run at once, silently.
-  EXPECT_EXIT(DalsiToken(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(Status([] { DalsiToken(); }), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +157,7 @@ TEST_F(Lexer, CommentsMayBeOfAnyLength) {
 
 TEST_F(Lexer, EndOfInputEndsTheRun) {
   Program("begin");
-  EXPECT_EXIT(DalsiToken(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(Status([] { DalsiToken(); }), 1);
 }
 
 }  // namespace

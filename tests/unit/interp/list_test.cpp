@@ -22,7 +22,6 @@ TEST_F(Lists, EmptinessIsOneOrMinusOne) {
   EXPECT_EQ(JePrazdny(s), 1);
   VlozPrvek(s, "a", "", 2, 0, 'z');
   EXPECT_EQ(JePrazdny(s), -1);
-  Vyprazdni(s);
 }
 
 TEST_F(Lists, FrontAndBackInsertionKeepLinksConsistent) {
@@ -38,7 +37,6 @@ TEST_F(Lists, FrontAndBackInsertionKeepLinksConsistent) {
   std::vector<std::string> pozpatku;
   for (const Prvek* p = s.posledni; p != nullptr; p = p->predchozi) pozpatku.emplace_back(p->nazev);
   EXPECT_EQ(pozpatku, (std::vector<std::string>{"d", "b", "a", "c"}));
-  Vyprazdni(s);
 }
 
 TEST_F(Lists, ReadingAndRemovingAtBothEnds) {
@@ -63,7 +61,6 @@ TEST_F(Lists, ReadingAndRemovingAtBothEnds) {
   EXPECT_EQ(JePrazdny(s), 1);
   EXPECT_EQ(s.prvni, nullptr);
   EXPECT_EQ(s.posledni, nullptr);
-  Vyprazdni(s);
 }
 
 TEST_F(Lists, TextsLongerThanAFieldAreCut) {
@@ -73,7 +70,6 @@ TEST_F(Lists, TextsLongerThanAFieldAreCut) {
   VlozPrvek(s, dlouhy.c_str(), dlouhy.c_str(), 2, 0, 'z');
   EXPECT_EQ(std::string(s.prvni->nazev), std::string(kMaxLen, 'x'));
   EXPECT_EQ(std::string(s.prvni->hodnota), std::string(kMaxLen, 'x'));
-  Vyprazdni(s);
 }
 
 TEST_F(Lists, PrintsEntriesWithoutLineBreaksBetweenThem) {
@@ -88,7 +84,6 @@ TEST_F(Lists, PrintsEntriesWithoutLineBreaksBetweenThem) {
       Vystup(),
       "promenny \n nazev:a , hodnota: 1, scope 1 promenny \n nazev:b , hodnota: 2, scope -1 "
       "promenny \n nazev:b , hodnota: 2, scope -1 promenny \n nazev:a , hodnota: 1, scope 1 ");
-  Vyprazdni(s);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "run.hpp"
+
+#include "common/run.h"
+#include "lexer.hpp"
+#include "program.hpp"
+#include "state.hpp"
+
+namespace interp {
+namespace {
+
+int interpret(common::Input& program, common::Input& input) {
+  if (!common::open(program, "komando1")) common::no_such_file();
+  NovyVstup(program);
+  common::attach(g.vstup, input);
+  DalsiToken();
+  S();  // every run ends inside: at the end of the input or at an error
+  return 1;
+}
+
+}  // namespace
+
+int run(common::Input program, common::Input input, common::Sink sink) {
+  Reset();
+  int status = common::run(sink, [&] { return interpret(program, input); });
+  common::close(program);
+  g.soubor = nullptr;
+  g.vstup.in = nullptr;
+  return status;
+}
+
+}  // namespace interp

@@ -1,0 +1,13 @@
+#pragma once
+// One whole run of the interpreter, from fresh state to exit status.
+#include "common/input.h"
+#include "common/out.h"
+
+namespace interp {
+
+// Runs the program in program (common::by_name() opens "komando1" in the working
+// directory) with input as standard input, everything printed going to sink. Returns the exit
+// status.
+int run(common::Input program, common::Input input, common::Sink sink);
+
+}  // namespace interp
