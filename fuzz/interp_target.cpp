@@ -17,17 +17,19 @@ struct Outcome {
   int status;
 };
 
-Outcome run_interp(const uint8_t* data, size_t size) {
+// The two runs of each input; kept from input to input so that their buffers are reused.
+Outcome first, again;
+
+void run_interp(const uint8_t* data, size_t size, Outcome& o) {
   std::string_view all(reinterpret_cast<const char*>(data), size);
   size_t split = all.find(std::string_view("\0\0", 2));
   std::string_view program = all.substr(0, split);
   std::string_view input =
       split == std::string_view::npos ? std::string_view() : all.substr(split + 2);
-  Outcome o;
+  o.seen.clear();
   o.seen.marker_text = "\nLexikalni chyba na radku ";
   o.status = interp::run(common::memory(program.data(), program.size()),
                          common::memory(input.data(), input.size()), o.seen.sink());
-  return o;
 }
 
 bool line_from(const fuzz::Seen& s, std::string_view what, std::string_view end) {
@@ -51,10 +53,10 @@ void check_end(const fuzz::Seen& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Outcome first = run_interp(data, size);
+  run_interp(data, size, first);
   fuzz::require(first.status == 1, "every run of the interpreter ends with status 1");
   check_end(first.seen);
-  Outcome again = run_interp(data, size);
+  run_interp(data, size, again);
   fuzz::require(first.seen.hash == again.seen.hash && first.seen.bytes == again.seen.bytes &&
                     first.status == again.status,
                 "the same input gives the same output and status");

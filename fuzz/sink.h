@@ -13,7 +13,7 @@
 namespace fuzz {
 
 struct Seen {
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  uint64_t hash = 1469598103934665603ull;
   uint64_t bytes = 0;
   std::string tail;     // the last bytes printed, at least kTail of them when there are
   bool marker = false;  // the marker text appeared somewhere
@@ -21,9 +21,26 @@ struct Seen {
 
   static constexpr size_t kTail = 1 << 18;
 
-  void add(const char* data, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-      hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+  // Starts counting afresh; the tail keeps its memory, so that runs after the first allocate
+  // nothing here.
+  void clear() {
+    hash = 1469598103934665603ull;
+    bytes = 0;
+    tail.clear();
+    marker = false;
+  }
+
+  // Not instrumented: hashing the output is the harness's work, and coverage callbacks on
+  // every byte of it would cost more than the run itself.
+  __attribute__((no_sanitize("coverage"))) void add(const char* data, size_t n) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, data + i, 8);
+      hash = (hash ^ w) * 1099511628211ull;
+      hash ^= hash >> 29;
+    }
+    for (; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
     bytes += n;
     size_t keep = tail.size();
     tail.append(data, n);

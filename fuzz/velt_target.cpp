@@ -16,16 +16,18 @@ struct Outcome {
   int status;
 };
 
-Outcome run_velt(const uint8_t* data, size_t size) {
+// The two runs of each input; kept from input to input so that their buffers are reused.
+Outcome first, again;
+
+void run_velt(const uint8_t* data, size_t size, Outcome& o) {
 #if VELT_DEBUG
   const char* argv[] = {"velt", "--debug", "prog.velt"};
 #else
   const char* argv[] = {"velt", "prog.velt"};
 #endif
-  Outcome o;
+  o.seen.clear();
   int argc = static_cast<int>(sizeof argv / sizeof *argv);
   o.status = velt::run(argc, argv, common::memory(data, size), o.seen.sink());
-  return o;
 }
 
 // From the last occurrence of what on, the output is one line (a message may quote a token
@@ -73,9 +75,9 @@ void check_end(const fuzz::Seen& s, int status) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Outcome first = run_velt(data, size);
+  run_velt(data, size, first);
   check_end(first.seen, first.status);
-  Outcome again = run_velt(data, size);
+  run_velt(data, size, again);
   fuzz::require(first.seen.hash == again.seen.hash && first.seen.bytes == again.seen.bytes &&
                     first.status == again.status,
                 "the same input gives the same output and status");
