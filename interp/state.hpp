@@ -1,6 +1,7 @@
 #pragma once
 // The interpreter's process-wide state: the current token, the lexer's counters and flags,
 // and the five lists. Every routine works on this one record.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,14 @@
 #include "token.hpp"
 
 namespace interp {
+
+// The program file, read in blocks that the lexer takes apart in place.
+struct Vstup {
+  unsigned char blok[1 << 16];
+  int pozice;         // the next byte of blok to read
+  int vBloku;         // bytes in blok
+  std::int64_t pred;  // bytes of the file before blok
+};
 
 struct Stav {
   int typTokenu;
@@ -22,8 +31,10 @@ struct Stav {
   char poznanaHodnota[kText];
   unsigned char vracenyZnak;  // 0: the push-back slot is empty
   int zanoreni;
-  int aktRadek;
-  int aktSloupec;
+  // Wide enough for any file: a file may hold more than 2^31 lines, a line more than 2^31
+  // characters.
+  std::int64_t aktRadek;
+  std::int64_t aktSloupec;
   int lexChyba;
   int konecTokenu;
   int stav;
@@ -41,6 +52,7 @@ struct Stav {
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.
   int hloubka;
+  Vstup vstup;  // written by the lexer only
 };
 
 extern Stav g;
