@@ -9,20 +9,141 @@
 namespace interp {
 namespace {
 
-// Removed nodes are kept for reuse, so a long run that records and converts millions of
-// tokens stays within the memory of its largest expression.
-// Never destroyed: the run ends through exit() with nodes still pooled here.
-std::vector<Prvek*>& volne = *new std::vector<Prvek*>;
+// Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
+// that records and converts millions of tokens stays within the memory of its largest
+// expression and pays no allocator overhead per node. Likewise the blocks of long texts.
+// Never destroyed: the run ends through exit() with everything still reachable from here.
+constexpr std::size_t kKus = 4096;
+std::vector<void*>& kusy = *new std::vector<void*>;
+Prvek* volnePrvky = nullptr;  // linked through dalsi
+std::size_t zbyvaVKusu = 0;
+Prvek* kus = nullptr;
+
+struct Blok {
+  union {
+    char text[kText];
+    Blok* dalsi;  // while free
+  };
+};
+Blok* volneBloky = nullptr;
+
+char prazdny[1] = "";  // the empty value of every node that has one; never written
+
 std::string radek;  // the entry VypisPrvek is printing
 
 Prvek* NovyPrvek() {
-  if (volne.empty()) return new Prvek;
-  Prvek* p = volne.back();
-  volne.pop_back();
-  return p;
+  if (volnePrvky != nullptr) {
+    Prvek* p = volnePrvky;
+    volnePrvky = p->dalsi;
+    return p;
+  }
+  if (zbyvaVKusu == 0) {
+    kus = new Prvek[kKus];
+    kusy.push_back(kus);
+    zbyvaVKusu = kKus;
+  }
+  --zbyvaVKusu;
+  return kus++;
 }
 
-void Uvolni(Prvek* p) { volne.push_back(p); }
+char* NovyBlok() {
+  if (volneBloky == nullptr) {
+    Blok* b = new Blok[64];
+    kusy.push_back(b);
+    for (int i = 0; i < 64; ++i) {
+      b[i].dalsi = volneBloky;
+      volneBloky = &b[i];
+    }
+  }
+  Blok* b = volneBloky;
+  volneBloky = b->dalsi;
+  return b->text;
+}
+
+bool Vlastni(const Prvek& p, const char* t) {
+  return t >= p.vlastni && t < p.vlastni + sizeof p.vlastni;
+}
+bool VBloku(const Prvek& p, const char* t) { return t != prazdny && !Vlastni(p, t); }
+void VratBlok(const char* t) {
+  Blok* b = reinterpret_cast<Blok*>(const_cast<char*>(t));
+  b->dalsi = volneBloky;
+  volneBloky = b;
+}
+
+void Uvolni(Prvek* p) {
+  if (VBloku(*p, p->nazev)) VratBlok(p->nazev);
+  if (VBloku(*p, p->hodnota)) VratBlok(p->hodnota);
+  p->dalsi = volnePrvky;
+  volnePrvky = p;
+}
+
+// Texts are written once per node and never grow in place: the name first, at the start
+// of the node's own room, the value behind it if it still fits.
+void NastavTexty(Prvek& p, const char* nazev, const char* hodnota) {
+  const std::size_t n = strnlen(nazev, kMaxLen);
+  char* kam = p.vlastni;
+  if (n >= sizeof p.vlastni) kam = NovyBlok();
+  std::memcpy(kam, nazev, n);
+  kam[n] = '\0';
+  p.nazev = kam;
+  p.hodnota = prazdny;
+  ZmenHodnotu(p, hodnota);
+}
+
+std::size_t Hash(std::string_view t) { return std::hash<std::string_view>{}(t); }
+
+// The slot that holds nazev, or the free slot where the probe for it ends.
+std::size_t Slot(const Rejstrik& r, std::string_view nazev, std::size_t h) {
+  const std::size_t maska = r.sloty.size() - 1;
+  for (std::size_t i = h & maska;; i = (i + 1) & maska) {
+    const std::size_t s = r.sloty[i];
+    if (s == 0) return i;
+    const Rejstrik::Zaznam& z = r.zaznamy[s - 1];
+    if (z.hash == h && nazev == z.uzel->nazev) return i;
+  }
+}
+
+void Zvetsi(Rejstrik& r) {
+  r.sloty.assign(r.sloty.empty() ? 16 : 2 * r.sloty.size(), 0);
+  const std::size_t maska = r.sloty.size() - 1;
+  for (std::size_t k = 0; k < r.zaznamy.size(); ++k) {
+    if (r.zaznamy[k].uzel == nullptr) continue;
+    std::size_t i = r.zaznamy[k].hash & maska;
+    while (r.sloty[i] != 0) i = (i + 1) & maska;
+    r.sloty[i] = k + 1;
+  }
+}
+
+void Zaindexuj(Rejstrik& r, Prvek* p) {
+  if (2 * (r.pocet + 1) > r.sloty.size()) Zvetsi(r);
+  const std::size_t h = Hash(p->nazev);
+  const std::size_t i = Slot(r, p->nazev, h);
+  const bool novy = r.sloty[i] == 0;
+  r.zaznamy.push_back({novy ? p : nullptr, h});
+  if (novy) {
+    r.sloty[i] = r.zaznamy.size();
+    ++r.pocet;
+  }
+}
+
+void Odindexuj(Rejstrik& r, const Prvek* p) {
+  if (r.sloty.empty()) return;
+  const std::size_t maska = r.sloty.size() - 1;
+  std::size_t i = Slot(r, p->nazev, Hash(p->nazev));
+  if (r.sloty[i] == 0 || r.zaznamy[r.sloty[i] - 1].uzel != p) return;
+  r.zaznamy[r.sloty[i] - 1].uzel = nullptr;
+  // Moves later entries of the probe sequence back into the gap, so no probe stops early.
+  for (std::size_t j = (i + 1) & maska; r.sloty[j] != 0; j = (j + 1) & maska) {
+    const std::size_t k = r.zaznamy[r.sloty[j] - 1].hash & maska;  // where entry j wants to be
+    const bool mimo = i <= j ? (k <= i || k > j) : (k <= i && k > j);
+    if (mimo) {
+      r.sloty[i] = r.sloty[j];
+      i = j;
+    }
+  }
+  r.sloty[i] = 0;
+  --r.pocet;
+}
 
 }  // namespace
 
@@ -30,6 +151,30 @@ void KopirujText(char (&dst)[kText], const char* src) {
   std::size_t n = strnlen(src, kMaxLen);
   std::memcpy(dst, src, n);
   dst[n] = '\0';
+}
+
+void ZmenHodnotu(Prvek& p, const char* hodnota) {
+  const std::size_t n = strnlen(hodnota, kMaxLen);
+  const char* stara = p.hodnota;
+  char* kam;
+  if (n == 0) {
+    kam = nullptr;
+  } else if (Vlastni(p, p.nazev) &&
+             p.nazev + std::strlen(p.nazev) + 1 + n + 1 <= p.vlastni + sizeof p.vlastni) {
+    kam = const_cast<char*>(p.nazev) + std::strlen(p.nazev) + 1;
+  } else if (VBloku(p, stara)) {
+    kam = const_cast<char*>(stara);
+  } else {
+    kam = NovyBlok();
+  }
+  if (kam == nullptr) {
+    p.hodnota = prazdny;
+  } else {
+    std::memmove(kam, hodnota, n);
+    kam[n] = '\0';
+    p.hodnota = kam;
+  }
+  if (VBloku(p, stara) && stara != p.hodnota) VratBlok(stara);
 }
 
 void InicializujSeznam(Seznam& s) {
@@ -41,8 +186,7 @@ int JePrazdny(const Seznam& s) { return s.prvni == nullptr && s.posledni == null
 
 void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde) {
   Prvek* p = NovyPrvek();
-  KopirujText(p->nazev, nazev);
-  KopirujText(p->hodnota, hodnota);
+  NastavTexty(*p, nazev, hodnota);
   p->typ = typ;
   p->scope = scope;
   if (JePrazdny(s) == 1) {
@@ -59,6 +203,7 @@ void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int s
     s.posledni->dalsi = p;
     s.posledni = p;
   }
+  if (s.rejstrik != nullptr) Zaindexuj(*s.rejstrik, p);
 }
 
 const char* CtiPrvek(const Seznam& s, char kde) {
@@ -72,20 +217,22 @@ int CtiTyp(const Seznam& s, char kde) {
 }
 
 void OdeberPrvek(Seznam& s, char kde) {
+  Prvek* stary;
   if (s.prvni == s.posledni) {
-    if (s.prvni != nullptr) Uvolni(s.prvni);
+    stary = s.prvni;
     s.prvni = s.posledni = nullptr;
   } else if (kde == 'z') {
-    Prvek* stary = s.prvni;
+    stary = s.prvni;
     s.prvni = stary->dalsi;
     s.prvni->predchozi = nullptr;
-    Uvolni(stary);
   } else {
-    Prvek* stary = s.posledni;
+    stary = s.posledni;
     s.posledni = stary->predchozi;
     s.posledni->dalsi = nullptr;
-    Uvolni(stary);
   }
+  if (stary == nullptr) return;
+  if (s.rejstrik != nullptr) Odindexuj(*s.rejstrik, stary);
+  Uvolni(stary);
 }
 
 void VykresliPrvek(const Prvek& p, std::string& kam) {
@@ -107,6 +254,18 @@ void VypisSeznam(const Seznam& s) {
 
 void VypisPozpatku(const Seznam& s) {
   for (const Prvek* p = s.posledni; p != nullptr; p = p->predchozi) VypisPrvek(*p);
+}
+
+void Pripoj(Seznam& s, Rejstrik& r) {
+  s.rejstrik = &r;
+  for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) Zaindexuj(r, p);
+}
+
+std::size_t Najdi(const Rejstrik& r, const char* nazev) {
+  if (r.sloty.empty()) return kNenalezeno;
+  const std::string_view n(nazev);
+  const std::size_t s = r.sloty[Slot(r, n, Hash(n))];
+  return s == 0 ? kNenalezeno : s - 1;
 }
 
 }  // namespace interp
