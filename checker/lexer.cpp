@@ -165,7 +165,7 @@ void beh(Stav s, char* text, int& n) {
     case qC2: {
       auto* q = static_cast<const unsigned char*>(std::memchr(p, ']', e - p));
       if (q == nullptr) q = e;
-      radek += static_cast<int32_t>(std::count(p, q, '\n'));
+      radek += std::count(p, q, '\n');
       p = q;
       break;
     }

@@ -43,13 +43,13 @@ void ch(char c) {
   vystup.buf[vystup.n++] = c;
 }
 
-void num(int i) {
-  char b[16];
+void num(int64_t i) {
+  char b[24];
   auto r = std::to_chars(b, b + sizeof b, i);
   put(b, static_cast<size_t>(r.ptr - b));
 }
 
-void format(const char* fmt, int i, const char* s) {
+void format(const char* fmt, int64_t i, const char* s) {
   const char* p = fmt;
   while (*p != '\0') {
     const char* pct = std::strchr(p, '%');

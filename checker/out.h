@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -19,10 +20,10 @@ void put(const char* s, size_t n);
 inline void put(std::string_view s) { put(s.data(), s.size()); }
 void str(const char* s);  // up to the NUL, as "%s" prints
 void ch(char c);
-void num(int i);
+void num(int64_t i);
 // The C formats of the messages with their "%i" and "%s" filled in; any other '%' is printed
 // as itself.
-void format(const char* fmt, int i, const char* s);
+void format(const char* fmt, int64_t i, const char* s);
 void flush();
 
 }  // namespace out
