@@ -29,8 +29,6 @@ Blok* volneBloky = nullptr;
 
 char prazdny[1] = "";  // the empty value of every node that has one; never written
 
-std::string radek;  // the entry VypisPrvek is printing
-
 Prvek* NovyPrvek() {
   if (volnePrvky != nullptr) {
     Prvek* p = volnePrvky;
@@ -60,6 +58,27 @@ char* NovyBlok() {
   return b->text;
 }
 
+// Copies src, cut at kMaxLen characters, and its NUL; the length copied. Most texts are a
+// few characters long, and a byte loop costs less for them than two library calls.
+std::size_t Kopiruj(char* dst, const char* src) {
+  std::size_t n = 0;
+  for (; n < 16; ++n) {
+    if ((dst[n] = src[n]) == '\0') return n;
+  }
+  const std::size_t zbytek = strnlen(src + n, kMaxLen - n);
+  std::memcpy(dst + n, src + n, zbytek);
+  n += zbytek;
+  dst[n] = '\0';
+  return n;
+}
+
+// The length of a text cut at kMaxLen characters.
+std::size_t Delka(const char* t) {
+  for (std::size_t n = 0; n < 16; ++n)
+    if (t[n] == '\0') return n;
+  return 16 + strnlen(t + 16, kMaxLen - 16);
+}
+
 bool Vlastni(const Prvek& p, const char* t) {
   return t >= p.vlastni && t < p.vlastni + sizeof p.vlastni;
 }
@@ -79,18 +98,25 @@ void Uvolni(Prvek* p) {
 
 // Texts are written once per node and never grow in place: the name first, at the start
 // of the node's own room, the value behind it if it still fits.
+void UlozHodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu);
+
 void NastavTexty(Prvek& p, const char* nazev, const char* hodnota) {
-  const std::size_t n = strnlen(nazev, kMaxLen);
+  const std::size_t n = Delka(nazev);
   char* kam = p.vlastni;
   if (n >= sizeof p.vlastni) kam = NovyBlok();
   std::memcpy(kam, nazev, n);
   kam[n] = '\0';
   p.nazev = kam;
   p.hodnota = prazdny;
-  ZmenHodnotu(p, hodnota);
+  UlozHodnotu(p, hodnota, n);
 }
 
-std::size_t Hash(std::string_view t) { return std::hash<std::string_view>{}(t); }
+// FNV-1a: names are short, and this is cheaper for them than a library call.
+std::size_t Hash(std::string_view t) {
+  std::uint64_t h = 14695981039346656037u;
+  for (unsigned char c : t) h = (h ^ c) * 1099511628211u;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
 
 // The slot that holds nazev, or the free slot where the probe for it ends.
 std::size_t Slot(const Rejstrik& r, std::string_view nazev, std::size_t h) {
@@ -148,33 +174,37 @@ void Odindexuj(Rejstrik& r, const Prvek* p) {
 }  // namespace
 
 void KopirujText(char (&dst)[kText], const char* src) {
-  std::size_t n = strnlen(src, kMaxLen);
-  std::memcpy(dst, src, n);
-  dst[n] = '\0';
+  if (dst != src) Kopiruj(dst, src);
 }
 
-void ZmenHodnotu(Prvek& p, const char* hodnota) {
-  const std::size_t n = strnlen(hodnota, kMaxLen);
+namespace {
+
+// Puts the value behind the name when both fit the node's own room, else in a block.
+void UlozHodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu) {
+  const std::size_t n = Delka(hodnota);
   const char* stara = p.hodnota;
   char* kam;
   if (n == 0) {
-    kam = nullptr;
-  } else if (Vlastni(p, p.nazev) &&
-             p.nazev + std::strlen(p.nazev) + 1 + n + 1 <= p.vlastni + sizeof p.vlastni) {
-    kam = const_cast<char*>(p.nazev) + std::strlen(p.nazev) + 1;
+    kam = prazdny;
+  } else if (Vlastni(p, p.nazev) && delkaNazvu + 1 + n + 1 <= sizeof p.vlastni) {
+    kam = p.vlastni + delkaNazvu + 1;
   } else if (VBloku(p, stara)) {
     kam = const_cast<char*>(stara);
   } else {
     kam = NovyBlok();
   }
-  if (kam == nullptr) {
-    p.hodnota = prazdny;
-  } else {
+  if (kam != prazdny) {
     std::memmove(kam, hodnota, n);
     kam[n] = '\0';
-    p.hodnota = kam;
   }
-  if (VBloku(p, stara) && stara != p.hodnota) VratBlok(stara);
+  p.hodnota = kam;
+  if (VBloku(p, stara) && stara != kam) VratBlok(stara);
+}
+
+}  // namespace
+
+void ZmenHodnotu(Prvek& p, const char* hodnota) {
+  UlozHodnotu(p, hodnota, Vlastni(p, p.nazev) ? std::strlen(p.nazev) : 0);
 }
 
 void InicializujSeznam(Seznam& s) {
@@ -243,9 +273,22 @@ void VykresliPrvek(const Prvek& p, std::string& kam) {
 }
 
 void VypisPrvek(const Prvek& p) {
-  radek.clear();
-  VykresliPrvek(p, radek);
-  vystup::bytes(radek.data(), radek.size());
+  // Assembled in place: listings are most of what a run prints.
+  static constexpr std::string_view k1 = "promenny \n nazev:", k2 = " , hodnota: ", k3 = ", scope ";
+  char radek[k1.size() + kMaxLen + k2.size() + kMaxLen + k3.size() + 16];
+  char* q = radek;
+  auto pridej = [&q](std::string_view t) {
+    std::memcpy(q, t.data(), t.size());
+    q += t.size();
+  };
+  pridej(k1);
+  q += Kopiruj(q, p.nazev);
+  pridej(k2);
+  q += Kopiruj(q, p.hodnota);
+  pridej(k3);
+  q = std::to_chars(q, q + 12, p.scope).ptr;
+  *q++ = ' ';
+  vystup::bytes(radek, static_cast<std::size_t>(q - radek));
 }
 
 void VypisSeznam(const Seznam& s) {
