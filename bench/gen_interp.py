@@ -2,11 +2,27 @@
 """Generates programs for the interpreter benchmark.
 
 quiet SIZE_MB: a program of calls, empty statements, comments and a few assignments,
-               which prints little.
+               which prints little, indented and commented as a person writes it.
+dense SIZE_MB: the same kinds of statement written tightly: one short statement per line,
+               few blanks and comments, calls with several arguments, loops whose bodies
+               call, strings, numbers and variables; it prints little too.
 loud N VARS:   N assignments over VARS variables; every variable look-up lists the store,
                so the output is large.
+distinct N:    N assignments to N different variables and no look-up: the store grows
+               to N variables, the output grows linearly.
+terms N:       one assignment whose expression is N terms: $x = 1 + 1 + ... + 1.
 """
 import sys
+
+
+def fill(chunk, size_mb, out):
+    target = size_mb * 1000 * 1000
+    out.write("begin\n")
+    written = 6
+    while written < target:
+        out.write(chunk)
+        written += len(chunk)
+    out.write("    ;\nend\n")
 
 
 def quiet(size_mb, out):
@@ -25,14 +41,25 @@ def quiet(size_mb, out):
         "    .[ a block comment\n       over two lines ].\n",
         "    notify_listeners(event_queue, \"done\");\n",
     ]
-    chunk = "".join(lines) * 5 + "    $counter = $counter + 1;\n"
-    target = size_mb * 1000 * 1000
-    out.write("begin\n")
-    written = 6
-    while written < target:
-        out.write(chunk)
-        written += len(chunk)
-    out.write("    ;\nend\n")
+    fill("".join(lines) * 5 + "    $counter = $counter + 1;\n", size_mb, out)
+
+
+def dense(size_mb, out):
+    """Short statements, one per line, hardly a blank: what a generator or a terse
+    writer produces. One assignment in fifty lines, like the quiet program."""
+    lines = [
+        "f(a,1,\"s\",$x);\n",
+        "g($y,2.5,h(b,3),\"two words\");\n",
+        "while $i<9 do begin k(1,$i,\"t\") end done;\n",
+        "m(12,$z,\"abc\",n,0.5E+2);\n",
+        "p($a,$b,$c);\n",
+        ";\n",
+        "q(r(1,2),s($d),\"x\");\n",
+        "procedura identifikator($u,$v) begin w($u,$v,7) end;\n",
+        "t(100,$e,\"end of line\");\n",
+        "# note\n",
+    ]
+    fill("".join(lines) * 5 + "$i=$i+1;\n", size_mb, out)
 
 
 def loud(n, nvars, out):
@@ -45,9 +72,28 @@ def loud(n, nvars, out):
     out.write("; end\n")
 
 
+def distinct(n, out):
+    out.write("begin\n")
+    for v in range(n):
+        out.write(f"$v{v}={v};\n")
+    out.write("; end\n")
+
+
+def terms(n, out):
+    out.write("begin\n$x = 1")
+    out.write(" + 1" * (n - 1))
+    out.write(";\n; end\n")
+
+
 if __name__ == "__main__":
     kind = sys.argv[1]
     if kind == "quiet":
         quiet(int(sys.argv[2]), sys.stdout)
+    elif kind == "dense":
+        dense(int(sys.argv[2]), sys.stdout)
+    elif kind == "distinct":
+        distinct(int(sys.argv[2]), sys.stdout)
+    elif kind == "terms":
+        terms(int(sys.argv[2]), sys.stdout)
     else:
         loud(int(sys.argv[2]), int(sys.argv[3]), sys.stdout)

@@ -1,43 +1,116 @@
 #!/usr/bin/env bash
-# Throughput and peak memory of the interpreter (tamburk) against wc -w and cat.
-#   quiet: a program of SIZE MB that prints little (calls, empty statements, comments, a few
-#          assignments), against `wc -w` on it; peak memory under 32 MiB.
-#   loud:  many assignments over a few hundred variables, every look-up listing the store,
-#          against `cat` copying the same output through a pipe.
-# Usage: bench/interp.sh [SIZE_MB] [ASSIGNMENTS] [VARIABLES]   (default 100 20000 300)
+# Throughput, memory and growth of the interpreter (tamburk) against wc -w and cat.
+#   quiet:    programs that print little, airy (indented, commented) and dense (one short
+#             statement per line), against `wc -w` on the same file; peak memory under
+#             32 MiB; 10 x the input at most 11 x the time.
+#   loud:     many assignments over a few hundred variables, every look-up listing the
+#             store, against `cat` copying the same output through a pipe.
+#   distinct: assignments to as many distinct variables and no look-up, against `cat`
+#             copying the output through a pipe; 10 x the variables at most 11 x the time.
+#   terms:    one assignment of a long sum 1 + 1 + ...: peak memory at most 100 x the
+#             program's size; 10 x the terms at most 11 x the time.
+# Usage: bench/interp.sh [SIZE_MB] [ASSIGNMENTS] [VARIABLES] [DISTINCT] [TERMS]
+#        (default 100 20000 300 1000000 2000000; the growth runs use a tenth of each size)
 # Times are the best of three runs; data and outputs go to bench/out/.
 set -eu
 cd "$(dirname "$0")/.."
 size=${1:-100}
 assigns=${2:-20000}
 vars=${3:-300}
-out=$PWD/bench/out
-mkdir -p "$out/quiet" "$out/loud"
+distinct=${4:-1000000}
+terms=${5:-2000000}
+out=$PWD/bench/out/interp
+mkdir -p "$out"
 cmake --preset release >/dev/null
 cmake --build --preset release --target tamburk >/dev/null
 tamburk=$PWD/build/release/interp/tamburk
 . bench/lib.sh
+grow_limit() { awk -v s="$1" 'BEGIN { print s * 1.1 }'; }
 
-echo "== a program that prints little"
-f=$out/quiet/komando1
-python3 bench/gen_interp.py quiet "$size" > "$f"
-bytes=$(stat -c %s "$f")
-cd "$out/quiet"
-tt=$(best "$tamburk > /dev/null")
-tw=$(best "wc -w komando1 > /dev/null")
-rss=$(peak_mib "$tamburk")
-cd - > /dev/null
-echo "  ${size}MB: tamburk $tt s ($(awk -v b="$bytes" -v t="$tt" 'BEGIN { printf "%.0f", b / 1e6 / t }') MB/s)," \
-  "wc -w $tw s, ratio $(ratio "$tt" "$tw") (target <= 1.5: $(check "$(ratio "$tt" "$tw")" 1.5))"
-echo "  peak memory $rss MiB (target < 32: $(check "$rss" 32))"
+echo "== programs that print little $(load)"
+printf '  %-6s %6s %9s %7s %8s %8s %9s\n' kind size tamburk_s MB/s wc_s ratio rss_MiB
+for kind in quiet dense; do
+  declare -A took=()
+  for mb in $(( size / 10 )) "$size"; do
+    d=$out/$kind-$mb
+    mkdir -p "$d"
+    [ -f "$d/komando1" ] || python3 bench/gen_interp.py "$kind" "$mb" > "$d/komando1"
+    bytes=$(stat -c %s "$d/komando1")
+    cd "$d"
+    tt=$(best "$tamburk > /dev/null")
+    tw=$(best "wc -w komando1 > /dev/null")
+    rss=$(peak_mib "$tamburk")
+    cd - > /dev/null
+    took[$mb]=$tt
+    r=$(ratio "$tt" "$tw")
+    printf '  %-6s %4sMB %9s %7s %8s %8s %9s' "$kind" "$mb" "$tt" \
+      "$(awk -v b="$bytes" -v t="$tt" 'BEGIN { printf "%.0f", b / 1e6 / t }')" "$tw" "$r" "$rss"
+    if [ "$mb" = "$size" ]; then
+      echo "   target ratio <= 1.0: $(check "$r" 1.0), memory < 32 MiB: $(check "$rss" 31.99)"
+    else
+      echo
+    fi
+  done
+  g=$(ratio "${took[$size]}" "${took[$(( size / 10 ))]}")
+  echo "  $kind growth: 10x the input, $g x the time (target <= 11: $(check "$g" 11))"
+done
 
-echo "== a program that prints a lot"
-python3 bench/gen_interp.py loud "$assigns" "$vars" > "$out/loud/komando1"
-cd "$out/loud"
+echo "== a program that prints a lot $(load)"
+d=$out/loud
+mkdir -p "$d"
+python3 bench/gen_interp.py loud "$assigns" "$vars" > "$d/komando1"
+cd "$d"
 "$tamburk" > output || true
 obytes=$(stat -c %s output)
 tt=$(best "$tamburk | cat > /dev/null")
 tc=$(best "cat output | cat > /dev/null")
 rm -f output
-echo "  $assigns assignments over $vars variables, $(awk -v b="$obytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB of output:" \
+cd - > /dev/null
+echo "  $assigns assignments over $vars variables, $(mb "$obytes") MB of output:" \
   "tamburk | cat $tt s, cat | cat $tc s, ratio $(ratio "$tt" "$tc") (target <= 2: $(check "$(ratio "$tt" "$tc")" 2))"
+
+echo "== assignments to distinct variables, no look-up $(load)"
+printf '  %9s %8s %10s %9s %8s %8s %9s\n' variables prog_MB output_MB tamburk_s cat_s ratio rss_MiB
+declare -A took=() mem=()
+for n in $(( distinct / 10 )) "$distinct"; do
+  d=$out/distinct-$n
+  mkdir -p "$d"
+  [ -f "$d/komando1" ] || python3 bench/gen_interp.py distinct "$n" > "$d/komando1"
+  cd "$d"
+  "$tamburk" > output || true
+  obytes=$(stat -c %s output)
+  tt=$(best "$tamburk | cat > /dev/null")
+  tc=$(best "cat output | cat > /dev/null")
+  rss=$(peak_mib "$tamburk")
+  rm -f output
+  cd - > /dev/null
+  took[$n]=$tt
+  mem[$n]=$rss
+  r=$(ratio "$tt" "$tc")
+  printf '  %9s %8s %10s %9s %8s %8s %9s' "$n" "$(mb "$(stat -c %s "$d/komando1")")" "$(mb "$obytes")" \
+    "$tt" "$tc" "$r" "$rss"
+  if [ "$n" = "$distinct" ]; then echo "   target ratio <= 2: $(check "$r" 2)"; else echo; fi
+done
+g=$(ratio "${took[$distinct]}" "${took[$(( distinct / 10 ))]}")
+echo "  growth: 10x the variables, $g x the time (target <= 11: $(check "$g" 11))," \
+  "$(ratio "${mem[$distinct]}" "${mem[$(( distinct / 10 ))]}") x the memory"
+
+echo "== one expression of many terms $(load)"
+printf '  %9s %8s %9s %9s %10s\n' terms prog_MB tamburk_s rss_MiB rss/prog
+declare -A took=()
+for n in $(( terms / 10 )) "$terms"; do
+  d=$out/terms-$n
+  mkdir -p "$d"
+  [ -f "$d/komando1" ] || python3 bench/gen_interp.py terms "$n" > "$d/komando1"
+  bytes=$(stat -c %s "$d/komando1")
+  cd "$d"
+  tt=$(best "$tamburk > /dev/null")
+  rss=$(peak_mib "$tamburk")
+  cd - > /dev/null
+  took[$n]=$tt
+  per=$(awk -v r="$rss" -v b="$bytes" 'BEGIN { printf "%.1f", r * 1048576 / b }')
+  printf '  %9s %8s %9s %9s %10s' "$n" "$(mb "$bytes")" "$tt" "$rss" "$per"
+  if [ "$n" = "$terms" ]; then echo "   target <= 100: $(check "$per" 100)"; else echo; fi
+done
+g=$(ratio "${took[$terms]}" "${took[$(( terms / 10 ))]}")
+echo "  growth: 10x the terms, $g x the time (target <= 11: $(check "$g" 11))"

@@ -14,6 +14,7 @@ best() {
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 check() { if awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }'; then echo ok; else echo FAIL; fi; }
+mb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1e6 }'; }
 # Peak resident memory of a command, in MiB.
 peak_mib() {
   local f k
@@ -23,3 +24,5 @@ peak_mib() {
   rm -f "$f"
   awk -v k="$k" 'BEGIN { printf "%.1f", k / 1024 }'
 }
+# The machine is shared: say how busy it was, since wall times suffer first.
+load() { echo "(load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores)"; }

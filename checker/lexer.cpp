@@ -146,65 +146,41 @@ int32_t typ_prvniho(Stav s, int c) {
   }
 }
 
-// Takes at once the bytes that would keep the automaton in state s and change nothing but
-// the text and radek; the byte after them goes through the transition table as usual. The
-// text never grows past kMaxText here, so the length rule still applies byte by byte.
-void beh(Stav s, char* text, int& n) {
-  const unsigned char* p = file.buf + file.pos;
-  const unsigned char* e = file.buf + file.end;
-  const unsigned char* plne = p + std::min<int64_t>(e - p, kMaxText - n);  // text full
-  switch (s) {
-    case qS:
-      while (p < e && mezera(*p)) radek += *p++ == '\n';
-      break;
-    case qC1: {
-      auto* q = static_cast<const unsigned char*>(std::memchr(p, '\n', e - p));
-      p = q != nullptr ? q : e;
-      break;
-    }
-    case qC2: {
-      auto* q = static_cast<const unsigned char*>(std::memchr(p, ']', e - p));
-      if (q == nullptr) q = e;
-      radek += static_cast<int32_t>(std::count(p, q, '\n'));
-      p = q;
-      break;
-    }
-    case qS1:
-      if (n == 0) break;  // the first byte of a string sets its type
-      while (p < plne && *p != '"' && *p != '\\') {
-        radek += *p == '\n';
-        text[n++] = static_cast<char>(*p++);
-      }
-      break;
-    case qV2:
-      while (p < plne && jmenny(*p)) text[n++] = static_cast<char>(*p++);
-      break;
-    case qR1F:
-      while (p < plne && alnum(*p)) text[n++] = static_cast<char>(*p++);
-      break;
-    case qD1D3F:
-    case qD2F:
-      while (p < plne && cislice(*p)) text[n++] = static_cast<char>(*p++);
-      break;
-    default: break;
-  }
-  file.pos = p - file.buf;
-}
-
 }  // namespace
 
 const char* lex() {
   char* text = arena_reserve(texty, kMaxText + 1);
   int n = 0;
   Stav s = qS;
+  // The read position and the line count live in registers while the token is read.
+  const unsigned char* p = file.buf + file.pos;
+  const unsigned char* e = file.buf + file.end;
+  int64_t r = radek;
+  auto uloz_pozici = [&] {
+    file.pos = p - file.buf;
+    radek = r;
+  };
+  auto chyba_zde = [&](const char* zprava) {
+    uloz_pozici();
+    chyba(zprava, text, n);
+  };
   for (;;) {
-    beh(s, text, n);
-    int c = file.get();
+    int c;
+    if (p < e) {
+      c = *p++;
+    } else {
+      file.pos = file.end;
+      c = file.refill();
+      p = file.buf + file.pos;
+      e = file.buf + file.end;
+    }
     if (c < 0) {  // the token, if any, is what the end of the input cut off
+      uloz_pozici();
       t.text = uloz(text, n);
       return t.text;
     }
     if (n == kMaxText) {
+      uloz_pozici();
       common::out::str("LEX ERROR: moc dlouhy slovo\n");
       common::end_run(1);
     }
@@ -229,7 +205,7 @@ const char* lex() {
         else if (pismeno(c))            dalsi = qR1F;
         else if (c == '[')              dalsi = qC4, zahod = true;
         else if (c == '|')              dalsi = qO2;
-        else                            chyba(E1, text, n);
+        else                            chyba_zde(E1);
         break;
       case qS1:
         if (c == '\\')                  dalsi = qS2, zahod = true;
@@ -238,19 +214,19 @@ const char* lex() {
       case qS2:                         dalsi = qS1; break;
       case qD2:
         if (cislice(c))                 dalsi = qD2F;
-        else                            chyba(E2, text, n);
+        else                            chyba_zde(E2);
         break;
       case qV1:
         if (jmenny(c))                  dalsi = qV2;
-        else                            chyba(E3, text, n);
+        else                            chyba_zde(E3);
         break;
       case qV2:
         if (c == '$')                   dalsi = qF, zahod = true;
-        else if (!jmenny(c))            chyba(E4, text, n);
+        else if (!jmenny(c))            chyba_zde(E4);
         break;
       case qR1:
         if (alnum(c))                   dalsi = qR1F;
-        else if (c != '_')              chyba(E3, text, n);
+        else if (c != '_')              chyba_zde(E3);
         break;
       case qC1:
         zahod = true;
@@ -268,19 +244,19 @@ const char* lex() {
       case qC4:
         if (c == '>')                   dalsi = qC1, zahod = true;
         else if (c == '[')              dalsi = qC2, zahod = true;
-        else                            chyba(E5, text, n);
+        else                            chyba_zde(E5);
         break;
       case qO1:
         if (c == '&')                   dalsi = qF;
-        else                            chyba(E6, text, n);
+        else                            chyba_zde(E6);
         break;
       case qO2:
         if (c == '|')                   dalsi = qF;
-        else                            chyba(E7, text, n);
+        else                            chyba_zde(E7);
         break;
       case qO3:
         if (c == '=')                   dalsi = qF;
-        else                            chyba(E8, text, n);
+        else                            chyba_zde(E8);
         break;
       case qF:                          konec = true; break;
       case qR1F:
@@ -310,20 +286,84 @@ const char* lex() {
         break;
     }
     // clang-format on
-    if (konec) break;
+    if (konec) {
+      // The lookahead goes back to the input; a newline in it is counted when read again.
+      --p;
+      --n;
+      break;
+    }
 
     if (zahod)
       --n;
     else if (n == 1)
       t.type = typ_prvniho(dalsi, c);
     if (s == qO3 && dalsi == qF) t.type = 8;
-    if (c == '\n') ++radek;
+    if (c == '\n') ++r;
     s = dalsi;
+
+    // Runs: the bytes that would keep the automaton in the state just entered and change
+    // nothing but the text and the line count are taken at once, up to the end of the
+    // buffer or of the room in the text; the byte after them goes through the table above.
+    // Where that byte can only end the token, it ends it here without being read (for a
+    // token that the end of the input might end, the table still decides).
+    auto plne = [&] { return e - p > kMaxText - n ? p + (kMaxText - n) : e; };  // text full
+    switch (s) {
+      case qS:
+        while (p < e && mezera(*p)) r += *p++ == '\n';
+        break;
+      case qC1: {
+        auto* q = static_cast<const unsigned char*>(std::memchr(p, '\n', e - p));
+        p = q != nullptr ? q : e;
+        break;
+      }
+      case qC2: {
+        auto* q = static_cast<const unsigned char*>(std::memchr(p, ']', e - p));
+        if (q == nullptr) q = e;
+        r += std::count(p, q, '\n');
+        p = q;
+        break;
+      }
+      case qS1: {
+        if (n == 0) break;  // the first byte of a string sets its type
+        const unsigned char* const k = plne();
+        while (p < k && *p != '"' && *p != '\\') {
+          r += *p == '\n';
+          text[n++] = static_cast<char>(*p++);
+        }
+        break;
+      }
+      case qV2: {
+        const unsigned char* const k = plne();
+        while (p < k && jmenny(*p)) text[n++] = static_cast<char>(*p++);
+        break;
+      }
+      case qR1F: {
+        const unsigned char* const k = plne();
+        while (p < k && alnum(*p)) text[n++] = static_cast<char>(*p++);
+        if (p < k && *p != '_') goto hotovo;
+        break;
+      }
+      case qD1D3F: {
+        const unsigned char* const k = plne();
+        while (p < k && cislice(*p)) text[n++] = static_cast<char>(*p++);
+        if (p < k && *p != '.') goto hotovo;
+        break;
+      }
+      case qD2F: {
+        const unsigned char* const k = plne();
+        while (p < k && cislice(*p)) text[n++] = static_cast<char>(*p++);
+        if (p < k) goto hotovo;
+        break;
+      }
+      case qF:
+        if (p < e) goto hotovo;  // a text of at most two bytes: room for the lookahead
+        break;
+      default: break;
+    }
   }
 
-  // The lookahead goes back to the input; a newline in it is counted when read again.
-  file.unget();
-  --n;
+hotovo:
+  uloz_pozici();
   if (s == qD1F) t.type = 5;
   if (n == 0) t.type = 1;
   t.text = uloz(text, n);

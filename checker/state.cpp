@@ -14,7 +14,7 @@ const char* const STAVY[22] = {
     "qO1", "qO2", "qO3", "qF",  "qR1F", "qD1D3F", "qD1F", "qO3O4F", "qO3F", "qD2F", "nedefinovany"};
 
 token t;
-int32_t radek = 1;
+int64_t radek = 1;
 Arena texty;
 
 int32_t debug = 0;

@@ -45,8 +45,9 @@ extern const char* const STAVY[22];
 
 // lexer
 extern token t;
-extern int32_t radek;  // also raised by the driver for a skipped first line
-extern Arena texty;    // token texts
+extern int64_t
+    radek;           // wide enough for any file; also raised by the driver for a skipped first line
+extern Arena texty;  // token texts
 
 // driver
 extern int32_t debug;

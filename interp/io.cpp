@@ -13,7 +13,7 @@ namespace {
 // One white-space-delimited word from standard input, at most kMaxLen characters; the
 // rest of a longer word is left for the next read. At the end of the input: "".
 void CtiSlovo(char (&slovo)[kText]) {
-  common::Source& vstup = g.vstup;
+  common::Source& vstup = g.standardniVstup;
   int c = vstup.get();
   while (c >= 0 && std::isspace(c)) c = vstup.get();
   int n = 0;

@@ -9,18 +9,24 @@
 namespace interp {
 namespace {
 
-// The program file is read in blocks; DalsiZnak hands it out a character at a time.
-constexpr int kBlok = 1 << 16;
-unsigned char blok[kBlok];
-int vBloku = 0;
-int pozice = 0;
-
 char out[kText];  // the characters of the token being read
-int typ;          // its type code
 
-bool Pismeno(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Cislice(unsigned char c) { return c >= '0' && c <= '9'; }
-bool Jmenny(unsigned char c) { return Pismeno(c) || Cislice(c) || c == '_'; }
+// Character classes, one table lookup per character.
+enum : unsigned char { kPismeno = 1, kCislice = 2, kPodtrzitko = 4, kJmenny = 7 };
+constexpr auto kTridy = [] {
+  struct {
+    unsigned char t[256];
+  } k{};
+  for (int c = 'a'; c <= 'z'; ++c) k.t[c] = kPismeno;
+  for (int c = 'A'; c <= 'Z'; ++c) k.t[c] = kPismeno;
+  for (int c = '0'; c <= '9'; ++c) k.t[c] = kCislice;
+  k.t['_'] = kPodtrzitko;
+  return k;
+}();
+inline bool Pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }
+inline bool Cislice(unsigned char c) { return kTridy.t[c] & kCislice; }
+inline bool Jmenny(unsigned char c) { return kTridy.t[c] != 0; }
+inline bool NeniKonecRetezce(unsigned char c) { return c != '"' && c != '\\' && c != '\n'; }
 
 [[noreturn]] void KonecSouboru() {
   common::out::put("Konec souboru.\n");
@@ -31,59 +37,197 @@ bool Jmenny(unsigned char c) { return Pismeno(c) || Cislice(c) || c == '_'; }
   common::end_run(1);
 }
 
-void Chyba() {
-  g.lexChyba = 1;
-  LexikalniChyba(g.aktRadek, g.aktSloupec);
-}
+// The character reader and the automaton's registers for one call of DalsiToken, kept in
+// locals so that the compiler holds them in registers; the state record is brought up to
+// date when the call returns.
+//
+// The column is not counted character by character: it is the distance from the start of
+// the current line, both positions counted in bytes from the start of the file.
+class Automat {
+ public:
+  Automat()
+      : v_(g.vstup),
+        p_(v_.blok + v_.pozice),
+        e_(v_.blok + v_.vBloku),
+        radek_(g.aktRadek),
+        zacatekRadku_(Pozice() - g.aktSloupec),
+        stav_(g.stav),
+        delka_(g.delka) {}
 
-// Stores the current character in the token; a token that would outgrow its 254
-// characters is a lexical error at the character that does not fit.
-void Sber() {
-  if (g.delka >= kMaxLen) {
-    Chyba();
-    return;
+  // DalsiZnak: the next character, from the push-back slot if it holds one; a character
+  // read again from the slot is not counted again.
+  unsigned char Znak() {
+    if (g.vracenyZnak != 0) {
+      znak_ = g.vracenyZnak;
+      g.vracenyZnak = 0;
+      return znak_;
+    }
+    if (p_ == e_) Dopln();
+    znak_ = *p_++;
+    if (znak_ == '\n') NovyRadek();
+    return znak_;
   }
-  out[g.delka++] = static_cast<char>(g.znak);
-}
 
-void Sber(int novyStav) {
-  Sber();
-  g.stav = novyStav;
-}
+  // Brings the state record up to date: the counters, the automaton, the read position.
+  void Uloz() {
+    g.znak = znak_;
+    g.stav = stav_;
+    g.delka = delka_;
+    g.aktRadek = radek_;
+    g.aktSloupec = Pozice() - zacatekRadku_;
+    v_.pozice = static_cast<int>(p_ - v_.blok);
+  }
 
-void Sber(int novyTyp, int novyStav) {
-  Sber();
-  typ = novyTyp;
-  g.stav = novyStav;
-}
+  // The step of the automaton on c; true when the token is complete or an error raised.
+  bool Krok(unsigned char c);
 
-void Dokonci() {
-  g.konecTokenu = 1;
-  g.stav = 0;
-}
+  unsigned char znak() const { return znak_; }
+  int delka() const { return delka_; }
+  int typ() const { return typ_; }
+  bool chyba() const { return chyba_; }
 
-void Dokonci(int novyTyp) {
-  typ = novyTyp;
-  Dokonci();
-}
+ private:
+  std::int64_t Pozice() const { return v_.pred + (p_ - v_.blok); }
+  void NovyRadek() {
+    ++radek_;
+    zacatekRadku_ = Pozice();
+  }
+  void Dopln() {
+    v_.pred += v_.vBloku;
+    v_.vBloku = static_cast<int>(common::read(*g.soubor, v_.blok, sizeof v_.blok, nullptr));
+    v_.pozice = 0;
+    p_ = v_.blok;
+    e_ = v_.blok + v_.vBloku;
+    if (v_.vBloku == 0) KonecSouboru();
+  }
 
-// One step of the automaton on g.znak in state g.stav.
-void Krok() {
-  const unsigned char c = g.znak;
-  switch (g.stav) {
+  // The step's actions. Collecting a character that does not fit the token's 254 is a
+  // lexical error at that character.
+  bool Sber(unsigned char c) {
+    if (delka_ >= kMaxLen) return Chyba();
+    out[delka_++] = static_cast<char>(c);
+    return false;
+  }
+  bool Sber(unsigned char c, int stav) {
+    stav_ = stav;
+    return Sber(c);
+  }
+  bool Sber(unsigned char c, int typ, int stav) {
+    typ_ = typ;
+    return Sber(c, stav);
+  }
+  bool Dokonci() {
+    stav_ = 0;
+    return true;
+  }
+  bool Dokonci(int typ) {
+    typ_ = typ;
+    return Dokonci();
+  }
+  bool Zustan() { return false; }
+  bool Prejdi(int stav) {
+    stav_ = stav;
+    return false;
+  }
+  bool Chyba() {
+    chyba_ = true;
+    return true;
+  }
+
+  // Runs: after a step that stays in a state which only collects or skips, the following
+  // characters of that state are taken straight from the read buffer, with the same effect
+  // on the token and the counters as stepping through them one at a time. The character
+  // that ends the run (or would not fit the token) is left for the ordinary step, and so is
+  // everything when the buffer runs out; the transition table above stays the whole truth.
+  bool Sbirej(unsigned char tridy) {  // name characters or digits: never a newline
+    const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
+    char* o = out + delka_;
+    while (p_ < konec && (kTridy.t[*p_] & tridy)) *o++ = static_cast<char>(*p_++);
+    delka_ = static_cast<int>(o - out);
+    return false;
+  }
+  // A run in a state that every other character completes (a word, a variable name, the
+  // digits of an exponent) completes the token as soon as the run ends inside the buffer.
+  bool SbirejAKonci(unsigned char tridy, int typ) {
+    const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
+    char* o = out + delka_;
+    while (p_ < konec && (kTridy.t[*p_] & tridy)) *o++ = static_cast<char>(*p_++);
+    delka_ = static_cast<int>(o - out);
+    if (p_ == konec) return false;  // the buffer or the token is full: the ordinary steps
+    Znak();
+    return Dokonci(typ);
+  }
+  // State 13 completes the token on the next character, whatever it is.
+  bool DokonciNaDalsim() {
+    Znak();
+    return Dokonci();
+  }
+  bool SbirejRetezec() {
+    for (;;) {
+      const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
+      char* o = out + delka_;
+      while (p_ < konec && NeniKonecRetezce(*p_)) *o++ = static_cast<char>(*p_++);
+      delka_ = static_cast<int>(o - out);
+      if (p_ == konec || *p_ != '\n') return false;
+      out[delka_++] = static_cast<char>(*p_++);
+      NovyRadek();
+    }
+  }
+  bool PreskocMezery() {
+    while (p_ < e_) {
+      if (*p_ == ' ' || *p_ == '\t') {
+        ++p_;
+      } else if (*p_ == '\n') {
+        ++p_;
+        NovyRadek();
+      } else {
+        break;
+      }
+    }
+    return false;
+  }
+  bool PreskocRadek() {  // a line comment, up to its newline
+    auto* q = static_cast<const unsigned char*>(std::memchr(p_, '\n', e_ - p_));
+    p_ = q != nullptr ? q : e_;
+    return false;
+  }
+  bool PreskocKomentar() {  // a block comment, up to its next "]"
+    while (p_ < e_ && *p_ != ']') {
+      if (*p_++ == '\n') NovyRadek();
+    }
+    return false;
+  }
+
+  Vstup& v_;
+  const unsigned char* p_;
+  const unsigned char* e_;
+  std::int64_t radek_;
+  std::int64_t zacatekRadku_;
+  int stav_;
+  int delka_;
+  unsigned char znak_ = 0;  // the character read last
+  int typ_ = 0;
+  bool chyba_ = false;
+};
+
+// One step of the automaton on c in the current state, state by state; "Sber" collects the
+// character (giving the token a type and moving to a state), "Dokonci" completes the token
+// without it. A step that stays in a state of runs ends by taking the run that follows.
+bool Automat::Krok(unsigned char c) {
+  switch (stav_) {
     case 0:  // between tokens
-      g.delka = 0;
+      delka_ = 0;
       switch (c) {
         case '\t':
         case '\n':
-        case ' ': return;
+        case ' ': return PreskocMezery();
         case '!':
         case '<':
-        case '>': return Sber(kOperator, 18);
-        case '=': return Sber(kPrirazeni, 18);
-        case '"': return Sber(kRetezec, 7);
-        case '#': g.stav = 9; return;
-        case '$': return Sber(1);
+        case '>': return Sber(c, kOperator, 18);
+        case '=': return Sber(c, kPrirazeni, 18);
+        case '"': return Sber(c, kRetezec, 7) || SbirejRetezec();
+        case '#': return Prejdi(9) || PreskocRadek();
+        case '$': return Sber(c, 1);
         case '%':
         case '&':
         case '(':
@@ -95,179 +239,106 @@ void Krok() {
         case '/':
         case '{':
         case '|':
-        case '}': return Sber(kOperator, 13);
-        case ';': return Sber(kStrednik, 13);
-        case '.': return Sber(22);
+        case '}': return Sber(c, kOperator, 13) || DokonciNaDalsim();
+        case ';': return Sber(c, kStrednik, 13) || DokonciNaDalsim();
+        case '.': return Sber(c, 22);
         case 'E':
-        case 'e': return Sber(16);
-        case '_': return Sber(3);
+        case 'e': return Sber(c, 16);
+        case '_': return Sber(c, 3);
         default:
-          if (Cislice(c)) return Sber(kCislo, 15);
-          if (Pismeno(c)) return Sber(14);
+          if (Cislice(c)) return Sber(c, kCislo, 15) || Sbirej(kCislice);
+          if (Pismeno(c)) return Sber(c, 14) || SbirejAKonci(kJmenny, kSlovo);
           return Chyba();
       }
     case 1:  // after "$"
-      if (Pismeno(c)) return Sber(19);
-      if (c == '_') return Sber(2);
+      if (Pismeno(c)) return Sber(c, 19) || SbirejAKonci(kJmenny, kPromenna);
+      if (c == '_') return Sber(c, 2);
       return Chyba();
     case 2:  // after "$_"
-      if (Jmenny(c)) return Sber(19);
+      if (Jmenny(c)) return Sber(c, 19) || SbirejAKonci(kJmenny, kPromenna);
       return Chyba();
     case 3:  // after a leading "_"
-      if (Jmenny(c)) return Sber(14);
+      if (Jmenny(c)) return Sber(c, 14) || SbirejAKonci(kJmenny, kSlovo);
       return Chyba();
     case 4:  // after digits and "."
-      if (Cislice(c)) return Sber(20);
+      if (Cislice(c)) return Sber(c, 20) || Sbirej(kCislice);
       return Chyba();
     case 5:  // after the "E" of an exponent
-      if (c == '+' || c == '-') return Sber(6);
-      if (Cislice(c)) return Sber(21);
+      if (c == '+' || c == '-') return Sber(c, 6);
+      if (Cislice(c)) return Sber(c, 21) || SbirejAKonci(kCislice, kCislo);
       return Chyba();
     case 6:  // after the exponent's sign
-      if (Cislice(c)) return Sber(21);
+      if (Cislice(c)) return Sber(c, 21) || SbirejAKonci(kCislice, kCislo);
       return Chyba();
     case 7:  // inside a string
-      if (c == '"') return Sber(kRetezec, 13);
-      if (c == '\\') return Sber(8);
-      return Sber();
+      if (c == '"') return Sber(c, kRetezec, 13) || DokonciNaDalsim();
+      if (c == '\\') return Sber(c, 8);
+      return Sber(c) || SbirejRetezec();
     case 8:  // after a backslash in a string
-      return Sber(7);
+      return Sber(c, 7) || SbirejRetezec();
     case 9:  // line comment
-      if (c == '\n') g.stav = 0;
-      return;
+      if (c == '\n') return Prejdi(0);
+      return PreskocRadek();
     case 11:  // block comment
-      if (c == ']') g.stav = 12;
-      return;
+      if (c == ']') return Prejdi(12);
+      return PreskocKomentar();
     case 12:  // block comment after "]"
-      if (c == '.')
-        g.stav = 0;
-      else if (c != ']')
-        g.stav = 11;
-      return;
+      if (c == '.') return Prejdi(0);
+      if (c == ']') return Zustan();
+      return Prejdi(11) || PreskocKomentar();
     case 13:  // a one- or two-character token is complete
       return Dokonci();
     case 14:  // word
-      if (Jmenny(c)) return Sber();
+      if (Jmenny(c)) return Sber(c) || SbirejAKonci(kJmenny, kSlovo);
       return Dokonci(kSlovo);
     case 15:  // digits of a number
-      if (Cislice(c)) return Sber(kCislo, 15);
-      if (c == '.') return Sber(kCislo, 4);
-      if (c == 'E') return Sber(kCislo, 5);
+      if (Cislice(c)) return Sber(c, kCislo, 15) || Sbirej(kCislice);
+      if (c == '.') return Sber(c, kCislo, 4);
+      if (c == 'E') return Sber(c, kCislo, 5);
       return Dokonci();
     case 16:  // a word that began with "E" or "e"
-      if (c == '+' || c == '-') return Sber(kCislo, 6);
-      if (Cislice(c)) return Sber(kSlovo, 17);
-      if (Pismeno(c) || c == '_') return Sber(kSlovo, 14);
+      if (c == '+' || c == '-') return Sber(c, kCislo, 6);
+      if (Cislice(c)) return Sber(c, kSlovo, 17) || Sbirej(kCislice);
+      if (Pismeno(c) || c == '_') return Sber(c, kSlovo, 14) || SbirejAKonci(kJmenny, kSlovo);
       return Dokonci(kSlovo);
     case 17:  // "E" or "e" followed by digits
-      if (Cislice(c)) return Sber();
-      if (Pismeno(c) || c == '_') return Sber(14);
+      if (Cislice(c)) return Sber(c) || Sbirej(kCislice);
+      if (Pismeno(c) || c == '_') return Sber(c, 14) || SbirejAKonci(kJmenny, kSlovo);
       return Dokonci(kSlovo);
     case 18:  // after "!", "<", ">" or "="
-      if (c == '=') return Sber(kOperator, 13);
+      if (c == '=') return Sber(c, kOperator, 13) || DokonciNaDalsim();
       return Dokonci();
     case 19:  // variable name
-      if (Jmenny(c)) return Sber();
+      if (Jmenny(c)) return Sber(c) || SbirejAKonci(kJmenny, kPromenna);
       return Dokonci(kPromenna);
     case 20:  // digits after the point
-      if (Cislice(c)) return Sber();
-      if (c == 'E') return Sber(5);
+      if (Cislice(c)) return Sber(c) || Sbirej(kCislice);
+      if (c == 'E') return Sber(c, 5);
       return Dokonci(kCislo);
     case 21:  // digits of the exponent
-      if (Cislice(c)) return Sber();
+      if (Cislice(c)) return Sber(c) || SbirejAKonci(kCislice, kCislo);
       return Dokonci(kCislo);
     case 22:  // after a leading "."
-      if (Cislice(c)) return Sber(20);
-      if (c == '[') {
-        g.stav = 11;
-        return;
-      }
+      if (Cislice(c)) return Sber(c, 20) || Sbirej(kCislice);
+      if (c == '[') return Prejdi(11) || PreskocKomentar();
       return Dokonci(kTecka);
     default: return Chyba();
   }
 }
 
-// The character reader: the next character, from the push-back slot if it holds one.
-unsigned char DalsiZnak() {
-  if (g.vracenyZnak != 0) {
-    unsigned char c = g.vracenyZnak;
-    g.vracenyZnak = 0;
-    return c;
-  }
-  if (pozice == vBloku) {
-    vBloku = static_cast<int>(common::read(*g.soubor, blok, kBlok, nullptr));
-    pozice = 0;
-    if (vBloku == 0) KonecSouboru();
-  }
-  unsigned char c = blok[pozice++];
-  if (c == '\n') {
-    ++g.aktRadek;
-    g.aktSloupec = 0;
-  } else {
-    ++g.aktSloupec;
-  }
-  return c;
-}
-
-// Takes from the read buffer the longest run of characters on which the current state
-// only skips or collects and stays where it is (white space, comment text, the body of a
-// string, name characters, digits), with the same effect on the counters and the token as
-// stepping through them one at a time. The character that ends the run is left for the
-// ordinary step. This is what makes long inputs cheap.
-void Prebeh() {
-  if (g.vracenyZnak != 0) return;
-  const unsigned char* p = blok + pozice;
-  const unsigned char* const konec = blok + vBloku;
-  const unsigned char* const zacatek = p;
-  int radky = 0;
-  const unsigned char* zacatekRadku = nullptr;  // just after the run's last newline
-  auto NovyRadek = [&](const unsigned char* z) {
-    ++radky;
-    zacatekRadku = z + 1;
-  };
-  int volno = kMaxLen - g.delka;  // characters the token can still take
-  auto Sbirej = [&](auto patri) {
-    while (p < konec && volno > 0 && patri(*p)) {
-      if (*p == '\n') NovyRadek(p);
-      out[g.delka++] = static_cast<char>(*p++);
-      --volno;
+// The token's characters were stored one by one a moment ago; reading them back wider than
+// they were written would wait for the stores to retire, so short tokens are copied a byte
+// at a time (the empty asm keeps the compiler from turning the loop into memcpy).
+void KopirujToken(int delka) {
+  if (delka <= 16) {
+    for (int i = 0; i < delka; ++i) {
+      g.aktToken[i] = out[i];
+      asm("");
     }
-  };
-  switch (g.stav) {
-    case 0:
-      while (p < konec && (*p == ' ' || *p == '\t' || *p == '\n')) {
-        if (*p == '\n') NovyRadek(p);
-        ++p;
-      }
-      if (p != zacatek) g.delka = 0;
-      break;
-    case 9:
-      while (p < konec && *p != '\n') ++p;
-      break;
-    case 11:
-      while (p < konec && *p != ']') {
-        if (*p == '\n') NovyRadek(p);
-        ++p;
-      }
-      break;
-    case 7: Sbirej([](unsigned char c) { return c != '"' && c != '\\'; }); break;
-    case 14:
-    case 19: Sbirej(Jmenny); break;
-    case 15:
-    case 17:
-    case 20:
-    case 21: Sbirej(Cislice); break;
-    default: return;
-  }
-  if (p == zacatek) return;
-  g.znak = p[-1];
-  pozice = static_cast<int>(p - blok);
-  if (radky > 0) {
-    g.aktRadek += radky;
-    g.aktSloupec = static_cast<int>(p - zacatekRadku);
   } else {
-    g.aktSloupec += static_cast<int>(p - zacatek);
+    std::memcpy(g.aktToken, out, static_cast<std::size_t>(delka));
   }
+  g.aktToken[delka] = '\0';
 }
 
 void Zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoreni, 'z'); }
@@ -276,26 +347,29 @@ void Zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoren
 
 void NovyVstup(common::Input& soubor) {
   g.soubor = &soubor;
-  vBloku = pozice = 0;
+  g.vstup.pozice = g.vstup.vBloku = 0;
+  g.vstup.pred = 0;
 }
 
 void DalsiToken() {
   // After a lexical error the token stream is frozen; the first request for a further
   // token ends the run rather than let the parser spin on the same token.
   if (g.lexChyba) common::end_run(1);
-  typ = 0;
-  while (!g.lexChyba && !g.konecTokenu) {
-    Prebeh();
-    g.znak = DalsiZnak();
-    Krok();
+  Automat a;
+  while (!a.Krok(a.Znak())) {
   }
-  if (g.lexChyba) return;
+  a.Uloz();
+  if (a.chyba()) {
+    // The offending character is dropped; the current token stays as it was.
+    g.lexChyba = 1;
+    LexikalniChyba(g.aktRadek, g.aktSloupec);
+    return;
+  }
 
-  g.vracenyZnak = g.znak;
-  g.typTokenu = typ;
-  std::memcpy(g.aktToken, out, g.delka);
-  g.aktToken[g.delka] = '\0';
-  g.idTokenu = Rozpoznej(g.aktToken, g.delka);
+  g.vracenyZnak = a.znak();
+  g.typTokenu = a.typ();
+  KopirujToken(a.delka());
+  g.idTokenu = Rozpoznej(g.aktToken, a.delka());
   if (Je("begin"_t)) ++g.zanoreni;
   if (Je("end"_t)) --g.zanoreni;
   g.konecTokenu = 0;
@@ -306,7 +380,7 @@ void DalsiToken() {
   if (g.zapisPodminky == 1) Zaznamenej(g.tokenyPodminky);
 }
 
-void LexikalniChyba(int radek, int sloupec) {
+void LexikalniChyba(std::int64_t radek, std::int64_t sloupec) {
   common::out::print("\nLexikalni chyba na radku ", radek, ", sloupec ", sloupec, " \n");
 }
 

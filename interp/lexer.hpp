@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "common/input.h"
 
 // The lexer: a character reader with one character of push-back and an automaton that
@@ -19,6 +21,6 @@ inline constexpr int kTecka = 13;      // a lone .
 // Makes soubor the program file and forgets anything buffered from an earlier one.
 void NovyVstup(common::Input& soubor);
 void DalsiToken();
-void LexikalniChyba(int radek, int sloupec);
+void LexikalniChyba(std::int64_t radek, std::int64_t sloupec);
 
 }  // namespace interp

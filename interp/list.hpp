@@ -1,13 +1,16 @@
 #pragma once
-// The one data structure of the interpreter: a double-ended linked list of fixed-size
-// records. The variable store, the recorded tokens, the postfix output, the operator stack
-// and the evaluation stack are all such lists.
+// The one data structure of the interpreter: a double-ended linked list of records. The
+// variable store, the recorded tokens, the postfix output, the operator stack and the
+// evaluation stack are all such lists.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace interp {
 
-// Every text is a 255-byte field: at most 254 characters and the terminating NUL.
+// Every text holds at most 254 characters; fixed text buffers have 255 bytes.
 inline constexpr int kText = 255;
 inline constexpr int kMaxLen = kText - 1;
 
@@ -17,18 +20,28 @@ void UvolniPrvky();
 // Copies src into a text field, cut at kMaxLen characters.
 void KopirujText(char (&dst)[kText], const char* src);
 
+// A node's two texts, each at most kMaxLen characters, are NUL-terminated and stay where
+// they are until the node is removed or its value is changed (ZmenHodnotu). Most texts are
+// short: they live inside the node, the empty value takes no room at all, and only a text
+// that does not fit there gets a 255-byte block of its own. Nodes and blocks are reused.
 struct Prvek {
-  char nazev[kText];
-  char hodnota[kText];
+  const char* nazev;
+  const char* hodnota;
   std::int32_t scope;
   std::int32_t typ;
   Prvek* dalsi;      // toward the back
   Prvek* predchozi;  // toward the front
+  char vlastni[24];  // room for short texts, both NUL-terminated
 };
+
+struct Rejstrik;
 
 struct Seznam {
   Prvek* prvni;
   Prvek* posledni;
+  // An index of the list's nodes by name, kept by every insertion and removal once
+  // attached (Pripoj); null for lists that are only used at their ends.
+  Rejstrik* rejstrik = nullptr;
 };
 
 // The selector kde: 'z' is the front of a list, any other character its back.
@@ -43,5 +56,28 @@ void VypisPozpatku(const Seznam& s);  // back to front
 void VypisPrvek(const Prvek& p);      // one entry of the two prints above
 // Appends the text VypisPrvek prints for p.
 void VykresliPrvek(const Prvek& p, std::string& kam);
+// Replaces the value text of a node, cut at kMaxLen characters; its name stays in place.
+void ZmenHodnotu(Prvek& p, const char* hodnota);
+
+// Name to node, so that finding a name does not walk the list. A list whose names are
+// unique (the variable store) finds each name at constant cost; if a name is inserted
+// twice, the index keeps the node inserted first. The entries are kept in the order of
+// insertion; a table of 8-byte slots (open addressing, linear probing, at most half
+// full) points into them, so growing the table reads the entries in order.
+struct Rejstrik {
+  struct Zaznam {
+    Prvek* uzel;  // null once the node has been removed
+    std::size_t hash;
+  };
+  std::vector<Zaznam> zaznamy;     // by poradi: how many nodes were inserted before this one
+  std::vector<std::size_t> sloty;  // poradi + 1 of an entry; 0: a free slot
+  std::size_t pocet = 0;           // nodes indexed
+};
+
+// Attaches r to s and indexes the nodes s already holds, oldest (back) first.
+void Pripoj(Seznam& s, Rejstrik& r);
+// The poradi of the node named nazev (see Rejstrik), or kNenalezeno.
+inline constexpr std::size_t kNenalezeno = static_cast<std::size_t>(-1);
+std::size_t Najdi(const Rejstrik& r, const char* nazev);
 
 }  // namespace interp

@@ -78,8 +78,19 @@ void PrevedNaPostfix() {
     if (Stejne(posledni, ";") || Stejne(posledni, "end")) OdeberPrvek(*vstup, 'z');
   }
 
-  // From the back to the front: the order in which the tokens were read.
-  for (const Prvek* t = vstup->posledni; t != nullptr; t = t->predchozi) {
+  // From the back to the front: the order in which the tokens were read. The tokens of
+  // an assignment are not needed after the conversion, so each node goes back to the pool
+  // once read and the postfix list reuses it: a long expression is held once, not twice.
+  const bool spotrebuj = vstup == &g.tokenyVyrazu;
+  const Prvek* dalsi = nullptr;
+  for (const Prvek* t = vstup->posledni; t != nullptr; t = dalsi) {
+    dalsi = t->predchozi;
+    struct Spotrebuj {
+      Seznam* s;
+      ~Spotrebuj() {
+        if (s != nullptr) OdeberPrvek(*s, 'k');
+      }
+    } spotreba{spotrebuj ? vstup : nullptr};
     trace("Aktualni pom-data:", t->nazev, "| \n");
     if (!Ridici(t->nazev)) {
       trace("Vkladam cislo\n");

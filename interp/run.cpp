@@ -11,7 +11,7 @@ namespace {
 int interpret(common::Input& program, common::Input& input) {
   if (!common::open(program, "komando1")) common::no_such_file();
   NovyVstup(program);
-  common::attach(g.vstup, input);
+  common::attach(g.standardniVstup, input);
   DalsiToken();
   S();  // every run ends inside: at the end of the input or at an error
   return 1;
@@ -24,7 +24,7 @@ int run(common::Input program, common::Input input, common::Sink sink) {
   int status = common::run(sink, [&] { return interpret(program, input); });
   common::close(program);
   g.soubor = nullptr;
-  g.vstup.in = nullptr;
+  g.standardniVstup.in = nullptr;
   return status;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The interpreter's process-wide state: the current token, the lexer's counters and flags,
 // and the five lists. Every routine works on this one record.
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,30 @@
 #include "token.hpp"
 
 namespace interp {
+
+// The program file, read in blocks that the lexer takes apart in place.
+struct Vstup {
+  unsigned char blok[1 << 16];
+  int pozice;         // the next byte of blok to read
+  int vBloku;         // bytes in blok
+  std::int64_t pred;  // bytes of the file before blok
+};
+
+// Rendered texts, each in a block of a multiple of 64 bytes carved from large chunks; a text
+// that outgrows its block moves to a larger one and the old block is reused.
+struct Vypisy {
+  struct Vypis {
+    const Prvek* uzel;
+    char* text;  // null: not rendered since the node last changed
+    std::uint32_t delka;
+    std::uint32_t trida;  // the block holds 64 * (trida + 1) bytes
+  };
+  std::vector<Vypis> vypisy;
+  std::vector<std::unique_ptr<char[]>> kusy;
+  char* volno = nullptr;  // the unused end of the last chunk
+  std::size_t zbyva = 0;
+  std::array<char*, 16> volne{};  // free blocks by class, linked through their first bytes
+};
 
 struct Stav {
   int typTokenu;
@@ -24,8 +51,10 @@ struct Stav {
   char poznanaHodnota[kText];
   unsigned char vracenyZnak;  // 0: the push-back slot is empty
   int zanoreni;
-  int aktRadek;
-  int aktSloupec;
+  // Wide enough for any file: a file may hold more than 2^31 lines, a line more than 2^31
+  // characters.
+  std::int64_t aktRadek;
+  std::int64_t aktSloupec;
   int lexChyba;
   int konecTokenu;
   int stav;
@@ -36,15 +65,20 @@ struct Stav {
   Seznam vysledek;
   Seznam kolej;
   // The entry of each variable as a listing prints it, kept rendered because every
-  // look-up lists the whole store; written by the store only. vypisyPromennych[i] belongs
-  // to the i-th variable created, that is to the node OBSAH_PROM holds size() - 1 - i
+  // look-up lists the whole store; rendered at the first listing after the variable
+  // changed, so a program that never looks up renders nothing. Written by the store
+  // only. vypisyPromennych.vypisy[i]
+  // belongs to the i-th variable created, that is to the node OBSAH_PROM holds size() - 1 - i
   // places from its front (variables are only ever added at the front).
-  std::vector<std::string> vypisyPromennych;
+  Vypisy vypisyPromennych;
+  // Name to node of OBSAH_PROM, attached to it by the store.
+  Rejstrik rejstrikPromennych;
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.
   int hloubka;
+  Vstup vstup;  // written by the lexer only
   // Standard input, from which "read" takes its words.
-  common::Source vstup;
+  common::Source standardniVstup;
 };
 
 extern Stav g;

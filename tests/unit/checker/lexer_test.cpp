@@ -109,6 +109,17 @@ TEST(Lexer, LineCounting) {
   EXPECT_EQ(radek, 5);
 }
 
+// A file of more than 2^31 lines: the count goes on past the 32-bit range and the message
+// shows its true value. Starting just below the limit stands in for the 2 GB of newlines.
+TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
+  test::load("a\n\n[> x\n\"s\n\" .");
+  radek = 2147483646;  // 2^31 - 2
+  lex();
+  lex();
+  EXPECT_EQ(radek, 2147483650);
+  EXPECT_ENDS_WITH(lex(), 2, "LEX: Spatny symbol na radku 2147483650 pobliz '.'.\n");
+}
+
 TEST(Lexer, TextsStayValidForTheRun) {
   std::string src;
   for (int i = 0; i < 20000; ++i) {

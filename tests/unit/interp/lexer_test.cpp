@@ -90,6 +90,31 @@ TEST_F(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
   EXPECT_EQ(g.aktRadek, 2);
 }
 
+// A file of more than 2^31 lines, or a line of more than 2^31 characters: the counters go
+// on past the 32-bit range and the message shows their true values. Starting them just
+// below the limit stands in for the 2 GB file.
+TEST_F(Lexer, LineCountPassesTwoToTheThirtyFirst) {
+  Program("a\n\n# x\n\"s\n\" b [\n");
+  g.aktRadek = 2147483646;  // 2^31 - 2
+  DalsiToken();
+  DalsiToken();
+  DalsiToken();
+  EXPECT_STREQ(g.aktToken, "b");
+  EXPECT_EQ(g.aktRadek, 2147483650);
+  ZachytVystup();
+  DalsiToken();
+  EXPECT_EQ(Vystup(), "\nLexikalni chyba na radku 2147483650, sloupec 5 \n");
+}
+
+TEST_F(Lexer, ColumnPassesTwoToTheThirtyFirst) {
+  Program("abc [\n");
+  g.aktSloupec = 2147483645;  // 2^31 - 3
+  DalsiToken();
+  ZachytVystup();
+  DalsiToken();
+  EXPECT_EQ(Vystup(), "\nLexikalni chyba na radku 0, sloupec 2147483650 \n");
+}
+
 TEST_F(Lexer, KeepsBlockDepthAndRecordsWithIt) {
   Program("begin begin end x ;\n");
   g.zapisVyrazu = 1;
