@@ -20,7 +20,7 @@ constexpr auto kTridy = [] {
   for (int c = 'a'; c <= 'z'; ++c) k.t[c] = kPismeno;
   for (int c = 'A'; c <= 'Z'; ++c) k.t[c] = kPismeno;
   for (int c = '0'; c <= '9'; ++c) k.t[c] = kCislice;
-  k.t['_'] = kPodtrzitko;
+  k.t[static_cast<unsigned char>('_')] = kPodtrzitko;
   return k;
 }();
 inline bool Pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }

@@ -1,12 +1,16 @@
 #include "state.hpp"
 
+#include <memory>
+
 namespace interp {
 
 Stav g;
 
 void Reset() {
   UvolniPrvky();
-  g = Stav{};
+  // In place: the record holds two 64 KiB read blocks, too big for a temporary.
+  std::destroy_at(&g);
+  std::construct_at(&g);
   for (Seznam* s : {&g.OBSAH_PROM, &g.tokenyVyrazu, &g.tokenyPodminky, &g.vysledek, &g.kolej})
     InicializujSeznam(*s);
 }

@@ -1,5 +1,6 @@
 #include "store.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lexer.hpp"
@@ -10,18 +11,21 @@ namespace interp {
 namespace {
 
 constexpr std::size_t kBlok = 64;
+// Chunks grow from small to kKus, so that a short run takes little memory.
+constexpr std::size_t kPrvniKus = 16 << 10;
 constexpr std::size_t kKus = 1 << 20;
 
 char* NovyBlok(Vypisy& v, std::uint32_t trida) {
   if (char* b = v.volne[trida]; b != nullptr) {
-    std::memcpy(&v.volne[trida], b, sizeof b);
+    std::memcpy(&v.volne[trida], b, sizeof(char*));
     return b;
   }
   const std::size_t n = kBlok * (trida + 1);
   if (v.zbyva < n) {
-    v.kusy.emplace_back(new char[kKus]);  // left uninitialised: every byte is written before use
+    const std::size_t velikost = std::min(kPrvniKus << v.kusy.size(), kKus);
+    v.kusy.emplace_back(new char[velikost]);  // uninitialised: every byte is written before use
     v.volno = v.kusy.back().get();
-    v.zbyva = kKus;
+    v.zbyva = velikost;
   }
   char* b = v.volno;
   v.volno += n;
@@ -30,7 +34,7 @@ char* NovyBlok(Vypisy& v, std::uint32_t trida) {
 }
 
 void VratBlok(Vypisy& v, char* b, std::uint32_t trida) {
-  std::memcpy(b, &v.volne[trida], sizeof b);
+  std::memcpy(b, &v.volne[trida], sizeof(char*));
   v.volne[trida] = b;
 }
 
