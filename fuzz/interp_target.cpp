@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "run.hpp"
+#include "run.h"
 #include "sink.h"
-#include "trace.hpp"
+#include "trace.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "eval.hpp"
-#include "expr.hpp"
-#include "lexer.hpp"
-#include "postfix.hpp"
-#include "state.hpp"
-#include "statements.hpp"
-#include "store.hpp"
-#include "trace.hpp"
+#include "eval.h"
+#include "expr.h"
+#include "lexer.h"
+#include "postfix.h"
+#include "state.h"
+#include "statements.h"
+#include "store.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
 
-void Vyprazdni(Seznam& s) {
+void vyprazdni(Seznam& s) {
   while (JePrazdny(s) != 1) OdeberPrvek(s, 'z');
 }
 
@@ -20,13 +20,13 @@ void Vyprazdni(Seznam& s) {
 void P1() {
   trace("Jsem v P1()\n");
   if (g.typTokenu != kPromenna) return;
-  Vyprazdni(g.kolej);
-  Vyprazdni(g.vysledek);
+  vyprazdni(g.kolej);
+  vyprazdni(g.vysledek);
   trace("promena je ", g.aktToken, " QQQQQQQQQQQQQ");
   char promennapom[kText];
-  KopirujText(promennapom, g.aktToken);
+  kopiruj_text(promennapom, g.aktToken);
   DalsiToken();
-  if (!Je("="_t)) return;
+  if (!je("="_t)) return;
   DalsiToken();
 
   // The expression's first token is already current, so it is recorded here; the lexer
@@ -36,7 +36,7 @@ void P1() {
   if (L() == 0) {
     trace("Nepriradil\n");
     g.zapisVyrazu = 0;
-    Vyprazdni(g.tokenyVyrazu);
+    vyprazdni(g.tokenyVyrazu);
     return;
   }
   trace("Proslo prirazeni\n");
@@ -45,7 +45,7 @@ void P1() {
   VypisPozpatku(g.tokenyVyrazu);
   PrevedNaPostfix();
   char hodnotaprom[kText];
-  KopirujText(hodnotaprom, VypoctiPostfix(g.vysledek));
+  kopiruj_text(hodnotaprom, VypoctiPostfix(g.vysledek));
   trace("Vysledek postfixu je: ", hodnotaprom, "\n");
   ULOZ_PROMENNOU(g.OBSAH_PROM, promennapom, hodnotaprom, g.zanoreni);
   if constexpr (kTrace) {

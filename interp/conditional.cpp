@@ -1,24 +1,24 @@
 #include <cstdlib>
 
-#include "eval.hpp"
-#include "expr.hpp"
-#include "lexer.hpp"
-#include "postfix.hpp"
-#include "program.hpp"
-#include "state.hpp"
-#include "statements.hpp"
-#include "trace.hpp"
+#include "eval.h"
+#include "expr.h"
+#include "lexer.h"
+#include "postfix.h"
+#include "program.h"
+#include "state.h"
+#include "statements.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
 
 // Reads tokens without executing them up to the "end" that brings the block depth back to
 // zanoreniBloku, and then the token after that "end".
-void PreskocBlok(int zanoreniBloku, const char* cast) {
+void preskoc_blok(int zanoreniBloku, const char* cast) {
   for (int nalezeno = 0; nalezeno != 1;) {
     trace("Cykluju BORMI", cast, ", scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
     DalsiToken();
-    if (Je("end"_t) && g.zanoreni == zanoreniBloku) nalezeno = 1;
+    if (je("end"_t) && g.zanoreni == zanoreniBloku) nalezeno = 1;
   }
   DalsiToken();
 }
@@ -30,7 +30,7 @@ void PreskocBlok(int zanoreniBloku, const char* cast) {
 // depth back to where it stood: the program text is never kept.
 void P3() {
   trace("Jsem v P3()\n");
-  if (!Je("if"_t)) return;
+  if (!je("if"_t)) return;
   g.zapisPodminky = 1;
   DalsiToken();
   L();
@@ -41,28 +41,28 @@ void P3() {
   PrevedNaPostfix();
   trace("skoncil vlacek ifu\n");
   char podminka[kText];
-  KopirujText(podminka, VypoctiPostfix(g.vysledek));
+  kopiruj_text(podminka, VypoctiPostfix(g.vysledek));
   trace("VYPOCITANY IF: ", podminka, "\n\n\n");
   VypisPozpatku(g.tokenyPodminky);
   while (JePrazdny(g.tokenyPodminky) != 1) OdeberPrvek(g.tokenyPodminky, 'z');
   if constexpr (kTrace) VypisPozpatku(g.tokenyPodminky);
   g.prevodPodminky = 0;
 
-  if (!Je("then"_t)) return;
+  if (!je("then"_t)) return;
   const int zanoreniThen = g.zanoreni;
   if (std::strtoll(podminka, nullptr, 10) != 0) {
     DalsiToken();
     B();
-    if (Je("else"_t)) {
+    if (je("else"_t)) {
       const int zanoreniElse = g.zanoreni;
-      PreskocBlok(zanoreniElse, " v casti else");
+      preskoc_blok(zanoreniElse, " v casti else");
     }
   } else {
     trace("obsah je ", g.aktToken, ", scope je ", g.zanoreni, "\n");
-    PreskocBlok(zanoreniThen, "");
+    preskoc_blok(zanoreniThen, "");
     z1();
   }
-  if (Je("endif"_t)) {
+  if (je("endif"_t)) {
     DalsiToken();
     trace("KONCIM P3, token je ", g.aktToken, "\n");
   }
@@ -71,8 +71,8 @@ void P3() {
 // After a then-block read over: "else" B, or nothing.
 void z1() {
   trace("Jsem v z1()\n");
-  if (Je("endif"_t)) return;
-  if (Je("else"_t)) {
+  if (je("endif"_t)) return;
+  if (je("else"_t)) {
     DalsiToken();
     B();
   }

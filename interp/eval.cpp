@@ -1,39 +1,39 @@
-#include "eval.hpp"
+#include "eval.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "lexer.hpp"
-#include "state.hpp"
-#include "store.hpp"
-#include "trace.hpp"
+#include "lexer.h"
+#include "state.h"
+#include "store.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
 
 char vysledekVypoctu[kText];
 
-bool Stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+bool stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-bool Dvojclenny(const char* op) {
+bool dvojclenny(const char* op) {
   static constexpr const char* kDvojclenne[] = {"+", "-",  "*",  "==", "!=", ">",
                                                 "<", ">=", "<=", "|",  "&",  "/"};
   for (const char* d : kDvojclenne)
-    if (Stejne(op, d)) return true;
+    if (stejne(op, d)) return true;
   return false;
 }
 
 long long Cela(const char* text) { return std::strtoll(text, nullptr, 10); }
 
-void Pravda(bool b, char (&vysl)[kText]) { KopirujText(vysl, b ? "1" : "0"); }
+void pravda(bool b, char (&vysl)[kText]) { kopiruj_text(vysl, b ? "1" : "0"); }
 
 // The "%f" text of an arithmetic result. A text that would not fit a value field ends the
 // run: a cut number would be a wrong one.
-void Cislo(double v, char (&vysl)[kText]) {
+void cislo(double v, char (&vysl)[kText]) {
   if (std::isnan(v)) {
-    KopirujText(vysl, "nan");
+    kopiruj_text(vysl, "nan");
     return;
   }
   char text[512];
@@ -42,11 +42,11 @@ void Cislo(double v, char (&vysl)[kText]) {
     common::out::put("Vysledek je prilis dlouhy.\n");
     common::end_run(1);
   }
-  KopirujText(vysl, text);
+  kopiruj_text(vysl, text);
 }
 
-void Vrchol(Seznam& zasobnik, char (&kam)[kText]) {
-  KopirujText(kam, CtiPrvek(zasobnik, 'z'));
+void vrchol(Seznam& zasobnik, char (&kam)[kText]) {
+  kopiruj_text(kam, CtiPrvek(zasobnik, 'z'));
   OdeberPrvek(zasobnik, 'z');
 }
 
@@ -54,25 +54,25 @@ void Vrchol(Seznam& zasobnik, char (&kam)[kText]) {
 
 // Read exactly as the C library reads it (the program never leaves the C locale), so results
 // written as "inf" or "nan" read back as what they are.
-double Realna(const char* text) { return std::strtod(text, nullptr); }
+double realna(const char* text) { return std::strtod(text, nullptr); }
 
 void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kText]) {
-  const double x = Realna(a), y = Realna(b);
+  const double x = realna(a), y = realna(b);
   switch (op[0]) {
-    case '+': return Cislo(x + y, vysl);
-    case '-': return Cislo(x - y, vysl);
-    case '*': return Cislo(x * y, vysl);
-    case '/': return Cislo(x / y, vysl);
-    case '&': return Pravda(x != 0 && y != 0, vysl);
-    case '|': return Pravda(x != 0 || y != 0, vysl);
-    case '<': return Pravda(op[1] == '=' ? x <= y : x < y, vysl);
-    case '>': return Pravda(op[1] == '=' ? x >= y : x > y, vysl);
-    case '!': return Pravda(op[1] == '=' ? x != y : y == 0, vysl);
+    case '+': return cislo(x + y, vysl);
+    case '-': return cislo(x - y, vysl);
+    case '*': return cislo(x * y, vysl);
+    case '/': return cislo(x / y, vysl);
+    case '&': return pravda(x != 0 && y != 0, vysl);
+    case '|': return pravda(x != 0 || y != 0, vysl);
+    case '<': return pravda(op[1] == '=' ? x <= y : x < y, vysl);
+    case '>': return pravda(op[1] == '=' ? x >= y : x > y, vysl);
+    case '!': return pravda(op[1] == '=' ? x != y : y == 0, vysl);
     case '=':
       // Numbers are compared as numbers only when both start with a non-zero whole
       // number; anything else is compared as text.
-      if (Cela(a) != 0 && Cela(b) != 0) return Pravda(x == y, vysl);
-      return Pravda(Stejne(a, b), vysl);
+      if (Cela(a) != 0 && Cela(b) != 0) return pravda(x == y, vysl);
+      return pravda(stejne(a, b), vysl);
     default: vysl[0] = '\0';
   }
 }
@@ -88,20 +88,20 @@ const char* VypoctiPostfix(Seznam& postfix) {
 
   while (JePrazdny(postfix) != 1) {
     trace("jsem v cyklu\n");
-    KopirujText(aktPrvek, CtiPrvek(postfix, 'k'));
+    kopiruj_text(aktPrvek, CtiPrvek(postfix, 'k'));
     const int typ = CtiTyp(postfix, 'k');
     trace("Fce VypoctiPostfix aktPrvek:", aktPrvek, ", typ - ", typ, "\n");
-    if (Stejne(aktPrvek, "!")) {
-      Vrchol(zasobnicek, operand1);
+    if (stejne(aktPrvek, "!")) {
+      vrchol(zasobnicek, operand1);
       trace("op1 prirazen po delete - ", operand1, "\n");
       ProvedOperaci("", "!", operand1, vysl);
       trace("Vysledek: ", vysl, "\n");
       VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
       trace("Vlozeno\n");
-    } else if (Dvojclenny(aktPrvek)) {
-      Vrchol(zasobnicek, operand1);
+    } else if (dvojclenny(aktPrvek)) {
+      vrchol(zasobnicek, operand1);
       trace("op1 prirazen po delete - ", operand1, "\n");
-      Vrchol(zasobnicek, operand2);
+      vrchol(zasobnicek, operand2);
       if (JePrazdny(zasobnicek) == 1) trace("Zasobnicek je emty.\n");
       trace("op2 prirazen po delete - ", operand2, "\n");
       ProvedOperaci(operand2, aktPrvek, operand1, vysl);
@@ -112,7 +112,7 @@ const char* VypoctiPostfix(Seznam& postfix) {
       if (typ == kPromenna) {
         trace("Poznavam promennou ve fci vypoctiPostfix!!!!!!!!\n");
         POZNEJ_HODNOTU(aktPrvek, g.zanoreni);
-        KopirujText(aktPrvek, g.poznanaHodnota);
+        kopiruj_text(aktPrvek, g.poznanaHodnota);
       }
       VlozPrvek(zasobnicek, aktPrvek, "", 0, -1, 'z');
     }
@@ -121,7 +121,7 @@ const char* VypoctiPostfix(Seznam& postfix) {
   }
   trace("Skoncil cyklus\n");
 
-  KopirujText(vysledekVypoctu, CtiPrvek(zasobnicek, 'z'));
+  kopiruj_text(vysledekVypoctu, CtiPrvek(zasobnicek, 'z'));
   while (JePrazdny(zasobnicek) != 1) OdeberPrvek(zasobnicek, 'z');
   return vysledekVypoctu;
 }

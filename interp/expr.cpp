@@ -1,42 +1,42 @@
-#include "expr.hpp"
+#include "expr.h"
 
-#include "lexer.hpp"
-#include "state.hpp"
-#include "trace.hpp"
+#include "lexer.h"
+#include "state.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
 
-bool JedenZ(Mnozina m) { return V(g.idTokenu, m); }
+bool jeden_z(Mnozina m) { return V(g.idTokenu, m); }
 
-bool ZacatekOperandu() {
-  return Je("("_t) || g.typTokenu == kCislo || g.typTokenu == kPromenna ||
+bool zacatek_operandu() {
+  return je("("_t) || g.typTokenu == kCislo || g.typTokenu == kPromenna ||
          g.typTokenu == kRetezec || g.typTokenu == kSlovo;
 }
 
-bool ZacatekVyrazu() { return ZacatekOperandu() || Je("!"_t); }
+bool zacatek_vyrazu() { return zacatek_operandu() || je("!"_t); }
 
-constexpr Mnozina kPorovnani = Texty({"<"_t, ">"_t, "<="_t, ">="_t, "!="_t, "=="_t});
-bool Porovnani() { return JedenZ(kPorovnani); }
+constexpr Mnozina kPorovnani = texty({"<"_t, ">"_t, "<="_t, ">="_t, "!="_t, "=="_t});
+bool porovnani() { return jeden_z(kPorovnani); }
 
 // The tokens after which each level takes its empty alternative.
-constexpr Mnozina kKonecL = Texty({";"_t, ")"_t, "do"_t, "then"_t, ","_t});
-constexpr Mnozina kKonecX1 = kKonecL | Texty({"&"_t, "|"_t});
+constexpr Mnozina kKonecL = texty({";"_t, ")"_t, "do"_t, "then"_t, ","_t});
+constexpr Mnozina kKonecX1 = kKonecL | texty({"&"_t, "|"_t});
 constexpr Mnozina kKonecU = kKonecX1 | kPorovnani;
-constexpr Mnozina kKonecX = kKonecU | Texty({"+"_t, "-"_t});
-constexpr Mnozina kKonecY = kKonecX | Texty({"*"_t, "/"_t});
-bool KonecL() { return JedenZ(kKonecL); }
-bool KonecX1() { return JedenZ(kKonecX1); }
-bool KonecU() { return JedenZ(kKonecU); }
-bool KonecX() { return JedenZ(kKonecX); }
-bool KonecY() { return JedenZ(kKonecY); }
+constexpr Mnozina kKonecX = kKonecU | texty({"+"_t, "-"_t});
+constexpr Mnozina kKonecY = kKonecX | texty({"*"_t, "/"_t});
+bool konec_l() { return jeden_z(kKonecL); }
+bool konec_x1() { return jeden_z(kKonecX1); }
+bool konec_u() { return jeden_z(kKonecU); }
+bool konec_x() { return jeden_z(kKonecX); }
+bool konec_y() { return jeden_z(kKonecY); }
 
 }  // namespace
 
 // L -> A_ L_
 int L() {
   trace("Jsem v L()\n");
-  if (!ZacatekVyrazu()) return 0;
+  if (!zacatek_vyrazu()) return 0;
   A_();
   L_();
   return 1;
@@ -46,8 +46,8 @@ int L() {
 int L_() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v L_()\n");
-    if (KonecL()) return 1;
-    if (!Je("&"_t) && !Je("|"_t)) return dal ? 1 : 0;
+    if (konec_l()) return 1;
+    if (!je("&"_t) && !je("|"_t)) return dal ? 1 : 0;
     L1();
   }
 }
@@ -55,7 +55,7 @@ int L_() {
 // L1 -> ("&" | "|") A_
 int L1() {
   trace("Jsem v L1()\n");
-  if (!Je("&"_t) && !Je("|"_t)) return 0;
+  if (!je("&"_t) && !je("|"_t)) return 0;
   DalsiToken();
   A_();
   return 1;
@@ -64,11 +64,11 @@ int L1() {
 // A_ -> B_ | "!" B_
 int A_() {
   trace("Jsem v A_()\n");
-  if (ZacatekOperandu()) {
+  if (zacatek_operandu()) {
     B_();
     return 1;
   }
-  if (!Je("!"_t)) return 0;
+  if (!je("!"_t)) return 0;
   DalsiToken();
   B_();
   return 1;
@@ -77,7 +77,7 @@ int A_() {
 // B_ -> A X1
 int B_() {
   trace("Jsem v B_()\n");
-  if (!ZacatekOperandu()) return 0;
+  if (!zacatek_operandu()) return 0;
   A();
   X1();
   return 1;
@@ -86,8 +86,8 @@ int B_() {
 // X1 -> O A | empty
 int X1() {
   trace("Jsem v X1(), token: ", g.aktToken, "\n");
-  if (KonecX1()) return 1;
-  if (!Porovnani()) return 0;
+  if (konec_x1()) return 1;
+  if (!porovnani()) return 0;
   O();
   A();
   return 1;
@@ -96,7 +96,7 @@ int X1() {
 // O -> "<" | ">" | "<=" | ">=" | "!=" | "=="
 int O() {
   trace("Jsem v O()\n");
-  if (!Porovnani()) return 0;
+  if (!porovnani()) return 0;
   DalsiToken();
   return 1;
 }
@@ -104,7 +104,7 @@ int O() {
 // A -> T U
 int A() {
   trace("Jsem v A()\n");
-  if (!ZacatekOperandu()) return 0;
+  if (!zacatek_operandu()) return 0;
   T();
   U();
   return 1;
@@ -114,11 +114,11 @@ int A() {
 int U() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v U()\n");
-    if (Je("+"_t) || Je("-"_t)) {
+    if (je("+"_t) || je("-"_t)) {
       A1();
       continue;
     }
-    if (dal || KonecU()) return 1;
+    if (dal || konec_u()) return 1;
     return 0;
   }
 }
@@ -126,7 +126,7 @@ int U() {
 // A1 -> ("+" | "-") T
 int A1() {
   trace("Jsem v A1()\n");
-  if (!Je("+"_t) && !Je("-"_t)) return 0;
+  if (!je("+"_t) && !je("-"_t)) return 0;
   DalsiToken();
   T();
   return 1;
@@ -135,7 +135,7 @@ int A1() {
 // T -> R X
 int T() {
   trace("Jsem v T()\n");
-  if (!ZacatekOperandu()) return 0;
+  if (!zacatek_operandu()) return 0;
   R();
   X();
   return 1;
@@ -145,8 +145,8 @@ int T() {
 int X() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v X()\n");
-    if (KonecX()) return 1;
-    if (Je("*"_t) || Je("/"_t)) {
+    if (konec_x()) return 1;
+    if (je("*"_t) || je("/"_t)) {
       T1();
       continue;
     }
@@ -157,7 +157,7 @@ int X() {
 // T1 -> ("*" | "/") R
 int T1() {
   trace("Jsem v T1()\n");
-  if (!Je("*"_t) && !Je("/"_t)) return 0;
+  if (!je("*"_t) && !je("/"_t)) return 0;
   DalsiToken();
   R();
   return 1;
@@ -166,7 +166,7 @@ int T1() {
 // R -> F Y
 int R() {
   trace("Jsem v R()\n");
-  if (!ZacatekOperandu()) return 0;
+  if (!zacatek_operandu()) return 0;
   F();
   Y();
   return 1;
@@ -176,8 +176,8 @@ int R() {
 int Y() {
   for (bool dal = false;; dal = true) {
     trace("Jsem v Y()\n");
-    if (KonecY()) return 1;
-    if (Je("."_t)) {
+    if (konec_y()) return 1;
+    if (je("."_t)) {
       DalsiToken();
       F();
       continue;
@@ -189,11 +189,11 @@ int Y() {
 // F -> "(" L ")" | number | variable | string | V
 int F() {
   trace("Jsem v F()\n");
-  if (Je("("_t)) {
+  if (je("("_t)) {
     Vnoreni uroven;
     DalsiToken();
     L();
-    if (Je(")"_t)) {
+    if (je(")"_t)) {
       DalsiToken();
       return 1;
     }
@@ -214,11 +214,11 @@ int V() {
   trace("Jsem v V()\n");
   if (g.typTokenu != kSlovo) return 0;
   DalsiToken();
-  if (!Je("("_t)) return 0;
+  if (!je("("_t)) return 0;
   Vnoreni uroven;
   DalsiToken();
   W();
-  if (!Je(")"_t)) return 0;
+  if (!je(")"_t)) return 0;
   DalsiToken();
   return 1;
 }
@@ -226,24 +226,24 @@ int V() {
 // W -> S_ | empty
 int W() {
   trace("Jsem v W()\n");
-  if (ZacatekVyrazu()) {
+  if (zacatek_vyrazu()) {
     S_();
     return 1;
   }
-  return Je(")"_t) ? 1 : 0;
+  return je(")"_t) ? 1 : 0;
 }
 
 // S_ -> L S1 and S1 -> "," S_ | empty, the argument list walked as a loop.
 int S_() {
   trace("Jsem v S_()\n");
-  if (!ZacatekVyrazu()) return 0;
+  if (!zacatek_vyrazu()) return 0;
   for (;;) {
     L();
     trace("Jsem v S1()\n");
-    if (!Je(","_t)) return 1;
+    if (!je(","_t)) return 1;
     DalsiToken();
     trace("Jsem v S_()\n");
-    if (!ZacatekVyrazu()) return 1;
+    if (!zacatek_vyrazu()) return 1;
   }
 }
 

@@ -1,18 +1,18 @@
 #include <cctype>
 #include <cstdio>
 
-#include "lexer.hpp"
-#include "state.hpp"
-#include "statements.hpp"
-#include "store.hpp"
-#include "trace.hpp"
+#include "lexer.h"
+#include "state.h"
+#include "statements.h"
+#include "store.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
 
 // One white-space-delimited word from standard input, at most kMaxLen characters; the
 // rest of a longer word is left for the next read. At the end of the input: "".
-void CtiSlovo(char (&slovo)[kText]) {
+void cti_slovo(char (&slovo)[kText]) {
   common::Source& vstup = g.standardniVstup;
   int c = vstup.get();
   while (c >= 0 && std::isspace(c)) c = vstup.get();
@@ -27,18 +27,18 @@ void CtiSlovo(char (&slovo)[kText]) {
 }
 
 // Consumes klicoveSlovo and "(": true when the variable is then current.
-bool ZacatekPrikazu(Tok klicoveSlovo) {
-  if (!Je(klicoveSlovo)) return false;
+bool zacatek_prikazu(Tok klicoveSlovo) {
+  if (!je(klicoveSlovo)) return false;
   DalsiToken();
-  if (!Je("("_t)) return false;
+  if (!je("("_t)) return false;
   DalsiToken();
   return g.typTokenu == kPromenna;
 }
 
 // Consumes the variable and the ")" after it, if there is one.
-void KonecPrikazu() {
+void konec_prikazu() {
   DalsiToken();
-  if (Je(")"_t)) DalsiToken();
+  if (je(")"_t)) DalsiToken();
 }
 
 }  // namespace
@@ -46,21 +46,21 @@ void KonecPrikazu() {
 // read -> "read" "(" $var ")"
 void I() {
   trace("Jsem v I()\n");
-  if (!ZacatekPrikazu("read"_t)) return;
+  if (!zacatek_prikazu("read"_t)) return;
   trace("\nquondel cte");
   char pomm[kText];
-  CtiSlovo(pomm);
+  cti_slovo(pomm);
   ULOZ_PROMENNOU(g.OBSAH_PROM, g.aktToken, pomm, 1);
-  KonecPrikazu();
+  konec_prikazu();
 }
 
 // write -> "write" "(" $var ")"
 void J() {
   trace("Jsem v J()\n");
-  if (!ZacatekPrikazu("write"_t)) return;
+  if (!zacatek_prikazu("write"_t)) return;
   POZNEJ_HODNOTU(g.aktToken, 1);
   trace("\nquondel pise obsah:", g.poznanaHodnota);
-  KonecPrikazu();
+  konec_prikazu();
 }
 
 }  // namespace interp

@@ -1,10 +1,10 @@
-#include "lexer.hpp"
+#include "lexer.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "state.hpp"
-#include "trace.hpp"
+#include "state.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
@@ -23,12 +23,12 @@ constexpr auto kTridy = [] {
   k.t[static_cast<unsigned char>('_')] = kPodtrzitko;
   return k;
 }();
-inline bool Pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }
-inline bool Cislice(unsigned char c) { return kTridy.t[c] & kCislice; }
-inline bool Jmenny(unsigned char c) { return kTridy.t[c] != 0; }
-inline bool NeniKonecRetezce(unsigned char c) { return c != '"' && c != '\\' && c != '\n'; }
+inline bool pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }
+inline bool cislice(unsigned char c) { return kTridy.t[c] & kCislice; }
+inline bool jmenny(unsigned char c) { return kTridy.t[c] != 0; }
+inline bool neni_konec_retezce(unsigned char c) { return c != '"' && c != '\\' && c != '\n'; }
 
-[[noreturn]] void KonecSouboru() {
+[[noreturn]] void konec_souboru() {
   common::out::put("Konec souboru.\n");
   if constexpr (kTrace) {
     common::out::put("Obsah seznamu: ");
@@ -56,20 +56,20 @@ class Automat {
 
   // DalsiZnak: the next character, from the push-back slot if it holds one; a character
   // read again from the slot is not counted again.
-  unsigned char Znak() {
+  unsigned char cti_znak() {
     if (g.vracenyZnak != 0) {
       znak_ = g.vracenyZnak;
       g.vracenyZnak = 0;
       return znak_;
     }
-    if (p_ == e_) Dopln();
+    if (p_ == e_) dopln();
     znak_ = *p_++;
-    if (znak_ == '\n') NovyRadek();
+    if (znak_ == '\n') novy_radek();
     return znak_;
   }
 
   // Brings the state record up to date: the counters, the automaton, the read position.
-  void Uloz() {
+  void uloz() {
     g.znak = znak_;
     g.stav = stav_;
     g.delka = delka_;
@@ -79,7 +79,7 @@ class Automat {
   }
 
   // The step of the automaton on c; true when the token is complete or an error raised.
-  bool Krok(unsigned char c);
+  bool krok(unsigned char c);
 
   unsigned char znak() const { return znak_; }
   int delka() const { return delka_; }
@@ -88,48 +88,48 @@ class Automat {
 
  private:
   std::int64_t Pozice() const { return v_.pred + (p_ - v_.blok); }
-  void NovyRadek() {
+  void novy_radek() {
     ++radek_;
     zacatekRadku_ = Pozice();
   }
-  void Dopln() {
+  void dopln() {
     v_.pred += v_.vBloku;
     v_.vBloku = static_cast<int>(common::read(*g.soubor, v_.blok, sizeof v_.blok, nullptr));
     v_.pozice = 0;
     p_ = v_.blok;
     e_ = v_.blok + v_.vBloku;
-    if (v_.vBloku == 0) KonecSouboru();
+    if (v_.vBloku == 0) konec_souboru();
   }
 
   // The step's actions. Collecting a character that does not fit the token's 254 is a
   // lexical error at that character.
-  bool Sber(unsigned char c) {
-    if (delka_ >= kMaxLen) return Chyba();
+  bool sber(unsigned char c) {
+    if (delka_ >= kMaxLen) return ohlas_chybu();
     out[delka_++] = static_cast<char>(c);
     return false;
   }
-  bool Sber(unsigned char c, int stav) {
+  bool sber(unsigned char c, int stav) {
     stav_ = stav;
-    return Sber(c);
+    return sber(c);
   }
-  bool Sber(unsigned char c, int typ, int stav) {
+  bool sber(unsigned char c, int typ, int stav) {
     typ_ = typ;
-    return Sber(c, stav);
+    return sber(c, stav);
   }
-  bool Dokonci() {
+  bool dokonci() {
     stav_ = 0;
     return true;
   }
-  bool Dokonci(int typ) {
+  bool dokonci(int typ) {
     typ_ = typ;
-    return Dokonci();
+    return dokonci();
   }
-  bool Zustan() { return false; }
-  bool Prejdi(int stav) {
+  bool zustan() { return false; }
+  bool prejdi(int stav) {
     stav_ = stav;
     return false;
   }
-  bool Chyba() {
+  bool ohlas_chybu() {
     chyba_ = true;
     return true;
   }
@@ -139,7 +139,7 @@ class Automat {
   // on the token and the counters as stepping through them one at a time. The character
   // that ends the run (or would not fit the token) is left for the ordinary step, and so is
   // everything when the buffer runs out; the transition table above stays the whole truth.
-  bool Sbirej(unsigned char tridy) {  // name characters or digits: never a newline
+  bool sbirej(unsigned char tridy) {  // name characters or digits: never a newline
     const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
     char* o = out + delka_;
     while (p_ < konec && (kTridy.t[*p_] & tridy)) *o++ = static_cast<char>(*p_++);
@@ -148,52 +148,52 @@ class Automat {
   }
   // A run in a state that every other character completes (a word, a variable name, the
   // digits of an exponent) completes the token as soon as the run ends inside the buffer.
-  bool SbirejAKonci(unsigned char tridy, int typ) {
+  bool sbirej_akonci(unsigned char tridy, int typ) {
     const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
     char* o = out + delka_;
     while (p_ < konec && (kTridy.t[*p_] & tridy)) *o++ = static_cast<char>(*p_++);
     delka_ = static_cast<int>(o - out);
     if (p_ == konec) return false;  // the buffer or the token is full: the ordinary steps
-    Znak();
-    return Dokonci(typ);
+    cti_znak();
+    return dokonci(typ);
   }
   // State 13 completes the token on the next character, whatever it is.
-  bool DokonciNaDalsim() {
-    Znak();
-    return Dokonci();
+  bool dokonci_na_dalsim() {
+    cti_znak();
+    return dokonci();
   }
-  bool SbirejRetezec() {
+  bool sbirej_retezec() {
     for (;;) {
       const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
       char* o = out + delka_;
-      while (p_ < konec && NeniKonecRetezce(*p_)) *o++ = static_cast<char>(*p_++);
+      while (p_ < konec && neni_konec_retezce(*p_)) *o++ = static_cast<char>(*p_++);
       delka_ = static_cast<int>(o - out);
       if (p_ == konec || *p_ != '\n') return false;
       out[delka_++] = static_cast<char>(*p_++);
-      NovyRadek();
+      novy_radek();
     }
   }
-  bool PreskocMezery() {
+  bool preskoc_mezery() {
     while (p_ < e_) {
       if (*p_ == ' ' || *p_ == '\t') {
         ++p_;
       } else if (*p_ == '\n') {
         ++p_;
-        NovyRadek();
+        novy_radek();
       } else {
         break;
       }
     }
     return false;
   }
-  bool PreskocRadek() {  // a line comment, up to its newline
+  bool preskoc_radek() {  // a line comment, up to its newline
     auto* q = static_cast<const unsigned char*>(std::memchr(p_, '\n', e_ - p_));
     p_ = q != nullptr ? q : e_;
     return false;
   }
-  bool PreskocKomentar() {  // a block comment, up to its next "]"
+  bool preskoc_komentar() {  // a block comment, up to its next "]"
     while (p_ < e_ && *p_ != ']') {
-      if (*p_++ == '\n') NovyRadek();
+      if (*p_++ == '\n') novy_radek();
     }
     return false;
   }
@@ -210,24 +210,24 @@ class Automat {
   bool chyba_ = false;
 };
 
-// One step of the automaton on c in the current state, state by state; "Sber" collects the
-// character (giving the token a type and moving to a state), "Dokonci" completes the token
+// One step of the automaton on c in the current state, state by state; "sber" collects the
+// character (giving the token a type and moving to a state), "dokonci" completes the token
 // without it. A step that stays in a state of runs ends by taking the run that follows.
-bool Automat::Krok(unsigned char c) {
+bool Automat::krok(unsigned char c) {
   switch (stav_) {
     case 0:  // between tokens
       delka_ = 0;
       switch (c) {
         case '\t':
         case '\n':
-        case ' ': return PreskocMezery();
+        case ' ': return preskoc_mezery();
         case '!':
         case '<':
-        case '>': return Sber(c, kOperator, 18);
-        case '=': return Sber(c, kPrirazeni, 18);
-        case '"': return Sber(c, kRetezec, 7) || SbirejRetezec();
-        case '#': return Prejdi(9) || PreskocRadek();
-        case '$': return Sber(c, 1);
+        case '>': return sber(c, kOperator, 18);
+        case '=': return sber(c, kPrirazeni, 18);
+        case '"': return sber(c, kRetezec, 7) || sbirej_retezec();
+        case '#': return prejdi(9) || preskoc_radek();
+        case '$': return sber(c, 1);
         case '%':
         case '&':
         case '(':
@@ -239,97 +239,97 @@ bool Automat::Krok(unsigned char c) {
         case '/':
         case '{':
         case '|':
-        case '}': return Sber(c, kOperator, 13) || DokonciNaDalsim();
-        case ';': return Sber(c, kStrednik, 13) || DokonciNaDalsim();
-        case '.': return Sber(c, 22);
+        case '}': return sber(c, kOperator, 13) || dokonci_na_dalsim();
+        case ';': return sber(c, kStrednik, 13) || dokonci_na_dalsim();
+        case '.': return sber(c, 22);
         case 'E':
-        case 'e': return Sber(c, 16);
-        case '_': return Sber(c, 3);
+        case 'e': return sber(c, 16);
+        case '_': return sber(c, 3);
         default:
-          if (Cislice(c)) return Sber(c, kCislo, 15) || Sbirej(kCislice);
-          if (Pismeno(c)) return Sber(c, 14) || SbirejAKonci(kJmenny, kSlovo);
-          return Chyba();
+          if (cislice(c)) return sber(c, kCislo, 15) || sbirej(kCislice);
+          if (pismeno(c)) return sber(c, 14) || sbirej_akonci(kJmenny, kSlovo);
+          return ohlas_chybu();
       }
     case 1:  // after "$"
-      if (Pismeno(c)) return Sber(c, 19) || SbirejAKonci(kJmenny, kPromenna);
-      if (c == '_') return Sber(c, 2);
-      return Chyba();
+      if (pismeno(c)) return sber(c, 19) || sbirej_akonci(kJmenny, kPromenna);
+      if (c == '_') return sber(c, 2);
+      return ohlas_chybu();
     case 2:  // after "$_"
-      if (Jmenny(c)) return Sber(c, 19) || SbirejAKonci(kJmenny, kPromenna);
-      return Chyba();
+      if (jmenny(c)) return sber(c, 19) || sbirej_akonci(kJmenny, kPromenna);
+      return ohlas_chybu();
     case 3:  // after a leading "_"
-      if (Jmenny(c)) return Sber(c, 14) || SbirejAKonci(kJmenny, kSlovo);
-      return Chyba();
+      if (jmenny(c)) return sber(c, 14) || sbirej_akonci(kJmenny, kSlovo);
+      return ohlas_chybu();
     case 4:  // after digits and "."
-      if (Cislice(c)) return Sber(c, 20) || Sbirej(kCislice);
-      return Chyba();
+      if (cislice(c)) return sber(c, 20) || sbirej(kCislice);
+      return ohlas_chybu();
     case 5:  // after the "E" of an exponent
-      if (c == '+' || c == '-') return Sber(c, 6);
-      if (Cislice(c)) return Sber(c, 21) || SbirejAKonci(kCislice, kCislo);
-      return Chyba();
+      if (c == '+' || c == '-') return sber(c, 6);
+      if (cislice(c)) return sber(c, 21) || sbirej_akonci(kCislice, kCislo);
+      return ohlas_chybu();
     case 6:  // after the exponent's sign
-      if (Cislice(c)) return Sber(c, 21) || SbirejAKonci(kCislice, kCislo);
-      return Chyba();
+      if (cislice(c)) return sber(c, 21) || sbirej_akonci(kCislice, kCislo);
+      return ohlas_chybu();
     case 7:  // inside a string
-      if (c == '"') return Sber(c, kRetezec, 13) || DokonciNaDalsim();
-      if (c == '\\') return Sber(c, 8);
-      return Sber(c) || SbirejRetezec();
+      if (c == '"') return sber(c, kRetezec, 13) || dokonci_na_dalsim();
+      if (c == '\\') return sber(c, 8);
+      return sber(c) || sbirej_retezec();
     case 8:  // after a backslash in a string
-      return Sber(c, 7) || SbirejRetezec();
+      return sber(c, 7) || sbirej_retezec();
     case 9:  // line comment
-      if (c == '\n') return Prejdi(0);
-      return PreskocRadek();
+      if (c == '\n') return prejdi(0);
+      return preskoc_radek();
     case 11:  // block comment
-      if (c == ']') return Prejdi(12);
-      return PreskocKomentar();
+      if (c == ']') return prejdi(12);
+      return preskoc_komentar();
     case 12:  // block comment after "]"
-      if (c == '.') return Prejdi(0);
-      if (c == ']') return Zustan();
-      return Prejdi(11) || PreskocKomentar();
+      if (c == '.') return prejdi(0);
+      if (c == ']') return zustan();
+      return prejdi(11) || preskoc_komentar();
     case 13:  // a one- or two-character token is complete
-      return Dokonci();
+      return dokonci();
     case 14:  // word
-      if (Jmenny(c)) return Sber(c) || SbirejAKonci(kJmenny, kSlovo);
-      return Dokonci(kSlovo);
+      if (jmenny(c)) return sber(c) || sbirej_akonci(kJmenny, kSlovo);
+      return dokonci(kSlovo);
     case 15:  // digits of a number
-      if (Cislice(c)) return Sber(c, kCislo, 15) || Sbirej(kCislice);
-      if (c == '.') return Sber(c, kCislo, 4);
-      if (c == 'E') return Sber(c, kCislo, 5);
-      return Dokonci();
+      if (cislice(c)) return sber(c, kCislo, 15) || sbirej(kCislice);
+      if (c == '.') return sber(c, kCislo, 4);
+      if (c == 'E') return sber(c, kCislo, 5);
+      return dokonci();
     case 16:  // a word that began with "E" or "e"
-      if (c == '+' || c == '-') return Sber(c, kCislo, 6);
-      if (Cislice(c)) return Sber(c, kSlovo, 17) || Sbirej(kCislice);
-      if (Pismeno(c) || c == '_') return Sber(c, kSlovo, 14) || SbirejAKonci(kJmenny, kSlovo);
-      return Dokonci(kSlovo);
+      if (c == '+' || c == '-') return sber(c, kCislo, 6);
+      if (cislice(c)) return sber(c, kSlovo, 17) || sbirej(kCislice);
+      if (pismeno(c) || c == '_') return sber(c, kSlovo, 14) || sbirej_akonci(kJmenny, kSlovo);
+      return dokonci(kSlovo);
     case 17:  // "E" or "e" followed by digits
-      if (Cislice(c)) return Sber(c) || Sbirej(kCislice);
-      if (Pismeno(c) || c == '_') return Sber(c, 14) || SbirejAKonci(kJmenny, kSlovo);
-      return Dokonci(kSlovo);
+      if (cislice(c)) return sber(c) || sbirej(kCislice);
+      if (pismeno(c) || c == '_') return sber(c, 14) || sbirej_akonci(kJmenny, kSlovo);
+      return dokonci(kSlovo);
     case 18:  // after "!", "<", ">" or "="
-      if (c == '=') return Sber(c, kOperator, 13) || DokonciNaDalsim();
-      return Dokonci();
+      if (c == '=') return sber(c, kOperator, 13) || dokonci_na_dalsim();
+      return dokonci();
     case 19:  // variable name
-      if (Jmenny(c)) return Sber(c) || SbirejAKonci(kJmenny, kPromenna);
-      return Dokonci(kPromenna);
+      if (jmenny(c)) return sber(c) || sbirej_akonci(kJmenny, kPromenna);
+      return dokonci(kPromenna);
     case 20:  // digits after the point
-      if (Cislice(c)) return Sber(c) || Sbirej(kCislice);
-      if (c == 'E') return Sber(c, 5);
-      return Dokonci(kCislo);
+      if (cislice(c)) return sber(c) || sbirej(kCislice);
+      if (c == 'E') return sber(c, 5);
+      return dokonci(kCislo);
     case 21:  // digits of the exponent
-      if (Cislice(c)) return Sber(c) || SbirejAKonci(kCislice, kCislo);
-      return Dokonci(kCislo);
+      if (cislice(c)) return sber(c) || sbirej_akonci(kCislice, kCislo);
+      return dokonci(kCislo);
     case 22:  // after a leading "."
-      if (Cislice(c)) return Sber(c, 20) || Sbirej(kCislice);
-      if (c == '[') return Prejdi(11) || PreskocKomentar();
-      return Dokonci(kTecka);
-    default: return Chyba();
+      if (cislice(c)) return sber(c, 20) || sbirej(kCislice);
+      if (c == '[') return prejdi(11) || preskoc_komentar();
+      return dokonci(kTecka);
+    default: return ohlas_chybu();
   }
 }
 
 // The token's characters were stored one by one a moment ago; reading them back wider than
 // they were written would wait for the stores to retire, so short tokens are copied a byte
 // at a time (the empty asm keeps the compiler from turning the loop into memcpy).
-void KopirujToken(int delka) {
+void kopiruj_token(int delka) {
   if (delka <= 16) {
     for (int i = 0; i < delka; ++i) {
       g.aktToken[i] = out[i];
@@ -341,11 +341,11 @@ void KopirujToken(int delka) {
   g.aktToken[delka] = '\0';
 }
 
-void Zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoreni, 'z'); }
+void zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoreni, 'z'); }
 
 }  // namespace
 
-void NovyVstup(common::Input& soubor) {
+void novy_vstup(common::Input& soubor) {
   g.soubor = &soubor;
   g.vstup.pozice = g.vstup.vBloku = 0;
   g.vstup.pred = 0;
@@ -356,9 +356,9 @@ void DalsiToken() {
   // token ends the run rather than let the parser spin on the same token.
   if (g.lexChyba) common::end_run(1);
   Automat a;
-  while (!a.Krok(a.Znak())) {
+  while (!a.krok(a.cti_znak())) {
   }
-  a.Uloz();
+  a.uloz();
   if (a.chyba()) {
     // The offending character is dropped; the current token stays as it was.
     g.lexChyba = 1;
@@ -368,16 +368,16 @@ void DalsiToken() {
 
   g.vracenyZnak = a.znak();
   g.typTokenu = a.typ();
-  KopirujToken(a.delka());
-  g.idTokenu = Rozpoznej(g.aktToken, a.delka());
-  if (Je("begin"_t)) ++g.zanoreni;
-  if (Je("end"_t)) --g.zanoreni;
+  kopiruj_token(a.delka());
+  g.idTokenu = rozpoznej(g.aktToken, a.delka());
+  if (je("begin"_t)) ++g.zanoreni;
+  if (je("end"_t)) --g.zanoreni;
   g.konecTokenu = 0;
   if (g.zapisVyrazu == 1) {
-    Zaznamenej(g.tokenyVyrazu);
+    zaznamenej(g.tokenyVyrazu);
     trace("XXXXXXX ", g.aktToken, "  XXXXXX");
   }
-  if (g.zapisPodminky == 1) Zaznamenej(g.tokenyPodminky);
+  if (g.zapisPodminky == 1) zaznamenej(g.tokenyPodminky);
 }
 
 void LexikalniChyba(std::int64_t radek, std::int64_t sloupec) {

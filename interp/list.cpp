@@ -1,4 +1,4 @@
-#include "list.hpp"
+#include "list.h"
 
 #include <charconv>
 #include <cstring>
@@ -13,7 +13,7 @@ namespace {
 // Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
 // that records and converts millions of tokens stays within the memory of its largest
 // expression and pays no allocator overhead per node. Likewise the blocks of long texts.
-// UvolniPrvky gives them all back between runs.
+// uvolni_prvky gives them all back between runs.
 constexpr std::size_t kKus = 4096;
 std::vector<std::unique_ptr<Prvek[]>> kusyPrvku;
 Prvek* volnePrvky = nullptr;  // linked through dalsi
@@ -31,7 +31,7 @@ std::vector<std::unique_ptr<Blok[]>> kusyBloku;
 
 char prazdny[1] = "";  // the empty value of every node that has one; never written
 
-Prvek* NovyPrvek() {
+Prvek* novy_prvek() {
   if (volnePrvky != nullptr) {
     Prvek* p = volnePrvky;
     volnePrvky = p->dalsi;
@@ -46,7 +46,7 @@ Prvek* NovyPrvek() {
   return kus++;
 }
 
-char* NovyBlok() {
+char* novy_blok() {
   if (volneBloky == nullptr) {
     kusyBloku.push_back(std::unique_ptr<Blok[]>(new Blok[64]));
     Blok* b = kusyBloku.back().get();
@@ -62,7 +62,7 @@ char* NovyBlok() {
 
 // Copies src, cut at kMaxLen characters, and its NUL; the length copied. Most texts are a
 // few characters long, and a byte loop costs less for them than two library calls.
-std::size_t Kopiruj(char* dst, const char* src) {
+std::size_t kopiruj(char* dst, const char* src) {
   std::size_t n = 0;
   for (; n < 16; ++n) {
     if ((dst[n] = src[n]) == '\0') return n;
@@ -75,53 +75,53 @@ std::size_t Kopiruj(char* dst, const char* src) {
 }
 
 // The length of a text cut at kMaxLen characters.
-std::size_t Delka(const char* t) {
+std::size_t delka_textu(const char* t) {
   for (std::size_t n = 0; n < 16; ++n)
     if (t[n] == '\0') return n;
   return 16 + strnlen(t + 16, kMaxLen - 16);
 }
 
-bool Vlastni(const Prvek& p, const char* t) {
+bool vlastni_text(const Prvek& p, const char* t) {
   return t >= p.vlastni && t < p.vlastni + sizeof p.vlastni;
 }
-bool VBloku(const Prvek& p, const char* t) { return t != prazdny && !Vlastni(p, t); }
-void VratBlok(const char* t) {
+bool vbloku(const Prvek& p, const char* t) { return t != prazdny && !vlastni_text(p, t); }
+void vrat_blok(const char* t) {
   Blok* b = reinterpret_cast<Blok*>(const_cast<char*>(t));
   b->dalsi = volneBloky;
   volneBloky = b;
 }
 
-void Uvolni(Prvek* p) {
-  if (VBloku(*p, p->nazev)) VratBlok(p->nazev);
-  if (VBloku(*p, p->hodnota)) VratBlok(p->hodnota);
+void uvolni(Prvek* p) {
+  if (vbloku(*p, p->nazev)) vrat_blok(p->nazev);
+  if (vbloku(*p, p->hodnota)) vrat_blok(p->hodnota);
   p->dalsi = volnePrvky;
   volnePrvky = p;
 }
 
 // Texts are written once per node and never grow in place: the name first, at the start
 // of the node's own room, the value behind it if it still fits.
-void UlozHodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu);
+void uloz_hodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu);
 
-void NastavTexty(Prvek& p, const char* nazev, const char* hodnota) {
-  const std::size_t n = Delka(nazev);
+void nastav_texty(Prvek& p, const char* nazev, const char* hodnota) {
+  const std::size_t n = delka_textu(nazev);
   char* kam = p.vlastni;
-  if (n >= sizeof p.vlastni) kam = NovyBlok();
+  if (n >= sizeof p.vlastni) kam = novy_blok();
   std::memcpy(kam, nazev, n);
   kam[n] = '\0';
   p.nazev = kam;
   p.hodnota = prazdny;
-  UlozHodnotu(p, hodnota, n);
+  uloz_hodnotu(p, hodnota, n);
 }
 
 // FNV-1a: names are short, and this is cheaper for them than a library call.
-std::size_t Hash(std::string_view t) {
+std::size_t hash_jmena(std::string_view t) {
   std::uint64_t h = 14695981039346656037u;
   for (unsigned char c : t) h = (h ^ c) * 1099511628211u;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 // The slot that holds nazev, or the free slot where the probe for it ends.
-std::size_t Slot(const Rejstrik& r, std::string_view nazev, std::size_t h) {
+std::size_t slot_jmena(const Rejstrik& r, std::string_view nazev, std::size_t h) {
   const std::size_t maska = r.sloty.size() - 1;
   for (std::size_t i = h & maska;; i = (i + 1) & maska) {
     const std::size_t s = r.sloty[i];
@@ -131,7 +131,7 @@ std::size_t Slot(const Rejstrik& r, std::string_view nazev, std::size_t h) {
   }
 }
 
-void Zvetsi(Rejstrik& r) {
+void zvetsi(Rejstrik& r) {
   r.sloty.assign(r.sloty.empty() ? 16 : 2 * r.sloty.size(), 0);
   const std::size_t maska = r.sloty.size() - 1;
   for (std::size_t k = 0; k < r.zaznamy.size(); ++k) {
@@ -142,10 +142,10 @@ void Zvetsi(Rejstrik& r) {
   }
 }
 
-void Zaindexuj(Rejstrik& r, Prvek* p) {
-  if (2 * (r.pocet + 1) > r.sloty.size()) Zvetsi(r);
-  const std::size_t h = Hash(p->nazev);
-  const std::size_t i = Slot(r, p->nazev, h);
+void zaindexuj(Rejstrik& r, Prvek* p) {
+  if (2 * (r.pocet + 1) > r.sloty.size()) zvetsi(r);
+  const std::size_t h = hash_jmena(p->nazev);
+  const std::size_t i = slot_jmena(r, p->nazev, h);
   const bool novy = r.sloty[i] == 0;
   r.zaznamy.push_back({novy ? p : nullptr, h});
   if (novy) {
@@ -154,10 +154,10 @@ void Zaindexuj(Rejstrik& r, Prvek* p) {
   }
 }
 
-void Odindexuj(Rejstrik& r, const Prvek* p) {
+void odindexuj(Rejstrik& r, const Prvek* p) {
   if (r.sloty.empty()) return;
   const std::size_t maska = r.sloty.size() - 1;
-  std::size_t i = Slot(r, p->nazev, Hash(p->nazev));
+  std::size_t i = slot_jmena(r, p->nazev, hash_jmena(p->nazev));
   if (r.sloty[i] == 0 || r.zaznamy[r.sloty[i] - 1].uzel != p) return;
   r.zaznamy[r.sloty[i] - 1].uzel = nullptr;
   // Moves later entries of the probe sequence back into the gap, so no probe stops early.
@@ -175,7 +175,7 @@ void Odindexuj(Rejstrik& r, const Prvek* p) {
 
 }  // namespace
 
-void UvolniPrvky() {
+void uvolni_prvky() {
   // The first chunk of nodes stays for the next run, so that many small runs in one process
   // do not each map fresh memory.
   if (kusyPrvku.size() > 1) kusyPrvku.resize(1);
@@ -186,38 +186,38 @@ void UvolniPrvky() {
   volneBloky = nullptr;
 }
 
-void KopirujText(char (&dst)[kText], const char* src) {
-  if (dst != src) Kopiruj(dst, src);
+void kopiruj_text(char (&dst)[kText], const char* src) {
+  if (dst != src) kopiruj(dst, src);
 }
 
 namespace {
 
 // Puts the value behind the name when both fit the node's own room, else in a block.
-void UlozHodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu) {
-  const std::size_t n = Delka(hodnota);
+void uloz_hodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu) {
+  const std::size_t n = delka_textu(hodnota);
   const char* stara = p.hodnota;
   char* kam;
   if (n == 0) {
     kam = prazdny;
-  } else if (Vlastni(p, p.nazev) && delkaNazvu + 1 + n + 1 <= sizeof p.vlastni) {
+  } else if (vlastni_text(p, p.nazev) && delkaNazvu + 1 + n + 1 <= sizeof p.vlastni) {
     kam = p.vlastni + delkaNazvu + 1;
-  } else if (VBloku(p, stara)) {
+  } else if (vbloku(p, stara)) {
     kam = const_cast<char*>(stara);
   } else {
-    kam = NovyBlok();
+    kam = novy_blok();
   }
   if (kam != prazdny) {
     std::memmove(kam, hodnota, n);
     kam[n] = '\0';
   }
   p.hodnota = kam;
-  if (VBloku(p, stara) && stara != kam) VratBlok(stara);
+  if (vbloku(p, stara) && stara != kam) vrat_blok(stara);
 }
 
 }  // namespace
 
-void ZmenHodnotu(Prvek& p, const char* hodnota) {
-  UlozHodnotu(p, hodnota, Vlastni(p, p.nazev) ? std::strlen(p.nazev) : 0);
+void zmen_hodnotu(Prvek& p, const char* hodnota) {
+  uloz_hodnotu(p, hodnota, vlastni_text(p, p.nazev) ? std::strlen(p.nazev) : 0);
 }
 
 void InicializujSeznam(Seznam& s) {
@@ -228,8 +228,8 @@ void InicializujSeznam(Seznam& s) {
 int JePrazdny(const Seznam& s) { return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1; }
 
 void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde) {
-  Prvek* p = NovyPrvek();
-  NastavTexty(*p, nazev, hodnota);
+  Prvek* p = novy_prvek();
+  nastav_texty(*p, nazev, hodnota);
   p->typ = typ;
   p->scope = scope;
   if (JePrazdny(s) == 1) {
@@ -246,7 +246,7 @@ void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int s
     s.posledni->dalsi = p;
     s.posledni = p;
   }
-  if (s.rejstrik != nullptr) Zaindexuj(*s.rejstrik, p);
+  if (s.rejstrik != nullptr) zaindexuj(*s.rejstrik, p);
 }
 
 const char* CtiPrvek(const Seznam& s, char kde) {
@@ -274,18 +274,18 @@ void OdeberPrvek(Seznam& s, char kde) {
     s.posledni->dalsi = nullptr;
   }
   if (stary == nullptr) return;
-  if (s.rejstrik != nullptr) Odindexuj(*s.rejstrik, stary);
-  Uvolni(stary);
+  if (s.rejstrik != nullptr) odindexuj(*s.rejstrik, stary);
+  uvolni(stary);
 }
 
-void VykresliPrvek(const Prvek& p, std::string& kam) {
+void vykresli_prvek(const Prvek& p, std::string& kam) {
   char scope[16];
   auto r = std::to_chars(scope, scope + sizeof scope, p.scope);
   kam.append("promenny \n nazev:").append(p.nazev).append(" , hodnota: ").append(p.hodnota);
   kam.append(", scope ").append(scope, r.ptr).append(" ");
 }
 
-void VypisPrvek(const Prvek& p) {
+void vypis_prvek(const Prvek& p) {
   // Assembled in place: listings are most of what a run prints.
   static constexpr std::string_view k1 = "promenny \n nazev:", k2 = " , hodnota: ", k3 = ", scope ";
   char radek[k1.size() + kMaxLen + k2.size() + kMaxLen + k3.size() + 16];
@@ -295,9 +295,9 @@ void VypisPrvek(const Prvek& p) {
     q += t.size();
   };
   pridej(k1);
-  q += Kopiruj(q, p.nazev);
+  q += kopiruj(q, p.nazev);
   pridej(k2);
-  q += Kopiruj(q, p.hodnota);
+  q += kopiruj(q, p.hodnota);
   pridej(k3);
   q = std::to_chars(q, q + 12, p.scope).ptr;
   *q++ = ' ';
@@ -305,22 +305,22 @@ void VypisPrvek(const Prvek& p) {
 }
 
 void VypisSeznam(const Seznam& s) {
-  for (const Prvek* p = s.prvni; p != nullptr; p = p->dalsi) VypisPrvek(*p);
+  for (const Prvek* p = s.prvni; p != nullptr; p = p->dalsi) vypis_prvek(*p);
 }
 
 void VypisPozpatku(const Seznam& s) {
-  for (const Prvek* p = s.posledni; p != nullptr; p = p->predchozi) VypisPrvek(*p);
+  for (const Prvek* p = s.posledni; p != nullptr; p = p->predchozi) vypis_prvek(*p);
 }
 
-void Pripoj(Seznam& s, Rejstrik& r) {
+void pripoj(Seznam& s, Rejstrik& r) {
   s.rejstrik = &r;
-  for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) Zaindexuj(r, p);
+  for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) zaindexuj(r, p);
 }
 
-std::size_t Najdi(const Rejstrik& r, const char* nazev) {
+std::size_t najdi(const Rejstrik& r, const char* nazev) {
   if (r.sloty.empty()) return kNenalezeno;
   const std::string_view n(nazev);
-  const std::size_t s = r.sloty[Slot(r, n, Hash(n))];
+  const std::size_t s = r.sloty[slot_jmena(r, n, hash_jmena(n))];
   return s == 0 ? kNenalezeno : s - 1;
 }
 

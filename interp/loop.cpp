@@ -1,9 +1,9 @@
-#include "expr.hpp"
-#include "lexer.hpp"
-#include "program.hpp"
-#include "state.hpp"
-#include "statements.hpp"
-#include "trace.hpp"
+#include "expr.h"
+#include "lexer.h"
+#include "program.h"
+#include "state.h"
+#include "statements.h"
+#include "trace.h"
 
 namespace interp {
 
@@ -12,13 +12,13 @@ namespace interp {
 // and the block runs once.
 void P2() {
   trace("Jsem v P2()\n");
-  if (!Je("while"_t)) return;
+  if (!je("while"_t)) return;
   DalsiToken();
   L();
-  if (!Je("do"_t)) return;
+  if (!je("do"_t)) return;
   DalsiToken();
   B();
-  if (Je("done"_t)) DalsiToken();
+  if (je("done"_t)) DalsiToken();
 }
 
 }  // namespace interp

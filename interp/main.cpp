@@ -1,7 +1,7 @@
 // tamburk / pelvo: runs the program in "komando1" statement by statement as it reads it.
 #include <cstdio>
 
-#include "run.hpp"
+#include "run.h"
 
 int main() {
   // All output goes through the core's own buffer; a second one in stdio would only copy it.

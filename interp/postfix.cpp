@@ -1,9 +1,9 @@
-#include "postfix.hpp"
+#include "postfix.h"
 
 #include <cstring>
 
-#include "state.hpp"
-#include "trace.hpp"
+#include "state.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
@@ -22,35 +22,35 @@ constexpr Priorita kPriority[] = {
 constexpr const char* kRidici[] = {"(",  ")",  "+",  "-",  "*", "/", ">", "<",
                                    ">=", "<=", "==", "!=", "!", "&", "|"};
 
-bool Ridici(const char* text) {
+bool ridici(const char* text) {
   for (const char* r : kRidici)
     if (std::strcmp(text, r) == 0) return true;
   return false;
 }
 
-bool Stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+bool stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-void Vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
+void vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
 
-void Parkuj(const Prvek& t) { VlozPrvek(g.kolej, t.nazev, "", t.typ, -1, 'z'); }
+void parkuj(const Prvek& t) { VlozPrvek(g.kolej, t.nazev, "", t.typ, -1, 'z'); }
 
 }  // namespace
 
 int PrioritaOperatoru(const char* op) {
   for (const Priorita& r : kPriority)
-    if (Stejne(op, r.op)) return r.p;
+    if (stejne(op, r.op)) return r.p;
   return -3;  // never asked for: only the table's operators meet a comparison
 }
 
 int ZavorkaVKoleji(const Seznam& s) {
   for (const Prvek* p = s.prvni; p != nullptr && p->dalsi != nullptr; p = p->dalsi)
-    if (Stejne(p->nazev, "(")) return 1;
+    if (stejne(p->nazev, "(")) return 1;
   return 0;
 }
 
 void VyhanDoZavorky() {
-  while (JePrazdny(g.kolej) != 1 && !Stejne(CtiPrvek(g.kolej, 'z'), "(")) {
-    Vyhan();
+  while (JePrazdny(g.kolej) != 1 && !stejne(CtiPrvek(g.kolej, 'z'), "(")) {
+    vyhan();
     trace("vyhanim ", CtiPrvek(g.kolej, 'z'), "  ");
     OdeberPrvek(g.kolej, 'z');
   }
@@ -61,10 +61,10 @@ void VyhanPodlePriority(int p) {
     trace(CtiPrvek(g.kolej, 'z'), "\n");
     if (JePrazdny(g.kolej) == 1) return;
     const char* vrchol = CtiPrvek(g.kolej, 'z');
-    if (Stejne(vrchol, "(")) return;
+    if (stejne(vrchol, "(")) return;
     if (p > PrioritaOperatoru(vrchol)) return;
     trace("jsem v podmince\n");
-    Vyhan();
+    vyhan();
     OdeberPrvek(g.kolej, 'z');
   }
 }
@@ -75,7 +75,7 @@ void PrevedNaPostfix() {
   if (g.prevodPodminky != 1) {
     vstup = &g.tokenyVyrazu;
     const char* posledni = CtiPrvek(*vstup, 'z');
-    if (Stejne(posledni, ";") || Stejne(posledni, "end")) OdeberPrvek(*vstup, 'z');
+    if (stejne(posledni, ";") || stejne(posledni, "end")) OdeberPrvek(*vstup, 'z');
   }
 
   // From the back to the front: the order in which the tokens were read. The tokens of
@@ -92,45 +92,45 @@ void PrevedNaPostfix() {
       }
     } spotreba{spotrebuj ? vstup : nullptr};
     trace("Aktualni pom-data:", t->nazev, "| \n");
-    if (!Ridici(t->nazev)) {
+    if (!ridici(t->nazev)) {
       trace("Vkladam cislo\n");
       VlozPrvek(g.vysledek, t->nazev, "", t->typ, -1, 'z');
       continue;
     }
     if (JePrazdny(g.kolej) == 1) {
       trace("Prazdna kolej,vkladam operator\n");
-      Parkuj(*t);
+      parkuj(*t);
       continue;
     }
     const char* vrchol = CtiPrvek(g.kolej, 'z');
     trace("V koleji neco je - ", vrchol, "\n");
-    if (Stejne(vrchol, "(")) {
-      if (Stejne(t->nazev, ")"))
+    if (stejne(vrchol, "(")) {
+      if (stejne(t->nazev, ")"))
         OdeberPrvek(g.kolej, 'z');
       else
-        Parkuj(*t);
-    } else if (Stejne(t->nazev, "(")) {
+        parkuj(*t);
+    } else if (stejne(t->nazev, "(")) {
       trace("Vkladam otZavorkuDoSeznamu\n");
-      Parkuj(*t);
-    } else if (Stejne(t->nazev, ")")) {
+      parkuj(*t);
+    } else if (stejne(t->nazev, ")")) {
       VyhanDoZavorky();
       OdeberPrvek(g.kolej, 'z');
     } else if (ZavorkaVKoleji(g.kolej) == 1) {
       // Inside a parenthesis that waits above other operators, operators queue up
       // without comparison and leave in reverse order at its ")".
-      Parkuj(*t);
+      parkuj(*t);
     } else if (PrioritaOperatoru(t->nazev) > PrioritaOperatoru(vrchol)) {
       trace("pom data ", t->nazev, ", priorita je vetsi nebo jsme zarazeni\n");
-      Parkuj(*t);
+      parkuj(*t);
     } else {
       trace("pom data ", t->nazev, ", priorita je mensi rovna\n");
       VyhanPodlePriority(PrioritaOperatoru(t->nazev));
-      Parkuj(*t);
+      parkuj(*t);
     }
   }
 
   while (JePrazdny(g.kolej) != 1) {
-    Vyhan();
+    vyhan();
     OdeberPrvek(g.kolej, 'z');
   }
   while (JePrazdny(g.tokenyVyrazu) != 1) OdeberPrvek(g.tokenyVyrazu, 'k');

@@ -1,9 +1,9 @@
-#include "expr.hpp"
-#include "lexer.hpp"
-#include "program.hpp"
-#include "state.hpp"
-#include "statements.hpp"
-#include "trace.hpp"
+#include "expr.h"
+#include "lexer.h"
+#include "program.h"
+#include "state.h"
+#include "statements.h"
+#include "trace.h"
 
 namespace interp {
 
@@ -11,14 +11,14 @@ namespace interp {
 // Nothing is kept of a procedure: its body runs here, once, and calls run nothing.
 void D() {
   trace("Jsem v D()\n");
-  if (!Je("procedura"_t)) return;
+  if (!je("procedura"_t)) return;
   DalsiToken();
-  if (!Je("identifikator"_t)) return;
+  if (!je("identifikator"_t)) return;
   DalsiToken();
-  if (!Je("("_t)) return;
+  if (!je("("_t)) return;
   DalsiToken();
   D1();
-  if (!Je(")"_t)) return;
+  if (!je(")"_t)) return;
   DalsiToken();
   B();
 }
@@ -26,7 +26,7 @@ void D() {
 // D1 -> D2 | empty
 void D1() {
   trace("Jsem v D1()\n");
-  if (Je(")"_t)) return;
+  if (je(")"_t)) return;
   if (g.typTokenu == kPromenna) D2();
 }
 
@@ -37,7 +37,7 @@ void D2() {
     if (g.typTokenu != kPromenna) return;
     DalsiToken();
     trace("Jsem v D3()\n");
-    if (!Je(","_t)) return;
+    if (!je(","_t)) return;
     DalsiToken();
   }
 }
@@ -45,7 +45,7 @@ void D2() {
 // return -> "return" L; recognised, no effect.
 void N() {
   trace("Jsem v N()\n");
-  if (!Je("return"_t)) return;
+  if (!je("return"_t)) return;
   DalsiToken();
   L();
 }

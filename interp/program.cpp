@@ -1,15 +1,15 @@
-#include "program.hpp"
+#include "program.h"
 
-#include "expr.hpp"
-#include "lexer.hpp"
-#include "state.hpp"
-#include "statements.hpp"
-#include "trace.hpp"
+#include "expr.h"
+#include "lexer.h"
+#include "state.h"
+#include "statements.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
 
-[[noreturn]] void SyntaktickaChyba(const char* slovo, const char* ocekavano) {
+[[noreturn]] void syntakticka_chyba(const char* slovo, const char* ocekavano) {
   common::out::print(slovo, " chyba: na radku ", g.aktRadek, " blizko '", g.aktToken, "', ",
                      ocekavano, ".\n");
   common::end_run(1);
@@ -20,21 +20,21 @@ namespace {
 // program -> block
 void S() {
   trace("Jsem v S()\n");
-  if (!Je("begin"_t)) SyntaktickaChyba("Syntaktickak", "ocekavano '{'");
+  if (!je("begin"_t)) syntakticka_chyba("Syntaktickak", "ocekavano '{'");
   B();
   // A complete program ends in the lexer, at the end of the input after its last "end";
   // any token still current here is one too many.
-  SyntaktickaChyba("Syntaktickal", "ocekavan konec souboru");
+  syntakticka_chyba("Syntaktickal", "ocekavan konec souboru");
 }
 
 // block -> "begin" C "end"
 void B() {
   trace("Jsem v B()\n");
-  if (!Je("begin"_t)) SyntaktickaChyba("Syntakticka", "ocekavano '{'");
+  if (!je("begin"_t)) syntakticka_chyba("Syntakticka", "ocekavano '{'");
   Vnoreni uroven;
   DalsiToken();
   C();
-  if (Je("end"_t)) {
+  if (je("end"_t)) {
     DalsiToken();
     trace("B skoncilo token je ", g.aktToken, ".\n");
   }
@@ -47,10 +47,10 @@ void C() {
   long prekroceno = 0;
   for (;;) {
     trace("Jsem v C() - ", g.aktToken, "\n");
-    if (Je("end"_t)) break;
-    if (!Je(";"_t) && g.typTokenu != kPromenna && g.typTokenu != kSlovo) break;
+    if (je("end"_t)) break;
+    if (!je(";"_t) && g.typTokenu != kPromenna && g.typTokenu != kSlovo) break;
     P();
-    if (!Je(";"_t)) break;
+    if (!je(";"_t)) break;
     DalsiToken();
     ++prekroceno;
   }
@@ -60,22 +60,22 @@ void C() {
 
 void P() {
   trace("Jsem v P()\n");
-  if (Je(";"_t) || Je("endif"_t) || Je("else"_t)) {
+  if (je(";"_t) || je("endif"_t) || je("else"_t)) {
     trace("jdu zpet\n");
-  } else if (Je("while"_t)) {
+  } else if (je("while"_t)) {
     trace("jdu do p2\n");
     P2();
-  } else if (Je("if"_t)) {
+  } else if (je("if"_t)) {
     trace("jdu do p3\n");
     P3();
-  } else if (Je("return"_t)) {
+  } else if (je("return"_t)) {
     trace("jdu do n\n");
     N();
-  } else if (Je("read"_t)) {
+  } else if (je("read"_t)) {
     I();
-  } else if (Je("write"_t)) {
+  } else if (je("write"_t)) {
     J();
-  } else if (Je("procedura"_t)) {
+  } else if (je("procedura"_t)) {
     trace("jdu do d\n");
     D();
   } else if (g.typTokenu == kPromenna) {

@@ -1,16 +1,16 @@
-#include "run.hpp"
+#include "run.h"
 
 #include "common/run.h"
-#include "lexer.hpp"
-#include "program.hpp"
-#include "state.hpp"
+#include "lexer.h"
+#include "program.h"
+#include "state.h"
 
 namespace interp {
 namespace {
 
 int interpret(common::Input& program, common::Input& input) {
   if (!common::open(program, "komando1")) common::no_such_file();
-  NovyVstup(program);
+  novy_vstup(program);
   common::attach(g.standardniVstup, input);
   DalsiToken();
   S();  // every run ends inside: at the end of the input or at an error
@@ -20,7 +20,7 @@ int interpret(common::Input& program, common::Input& input) {
 }  // namespace
 
 int run(common::Input program, common::Input input, common::Sink sink) {
-  Reset();
+  reset();
   int status = common::run(sink, [&] { return interpret(program, input); });
   common::close(program);
   g.soubor = nullptr;

@@ -1,4 +1,4 @@
-#include "state.hpp"
+#include "state.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@ namespace interp {
 
 Stav g;
 
-void Reset() {
-  UvolniPrvky();
+void reset() {
+  uvolni_prvky();
   // In place: the record holds two 64 KiB read blocks, too big for a temporary.
   std::destroy_at(&g);
   std::construct_at(&g);

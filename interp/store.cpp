@@ -1,11 +1,11 @@
-#include "store.hpp"
+#include "store.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "lexer.hpp"
-#include "state.hpp"
-#include "trace.hpp"
+#include "lexer.h"
+#include "state.h"
+#include "trace.h"
 
 namespace interp {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::size_t kBlok = 64;
 constexpr std::size_t kPrvniKus = 16 << 10;
 constexpr std::size_t kKus = 1 << 20;
 
-char* NovyBlok(Vypisy& v, std::uint32_t trida) {
+char* novy_blok(Vypisy& v, std::uint32_t trida) {
   if (char* b = v.volne[trida]; b != nullptr) {
     std::memcpy(&v.volne[trida], b, sizeof(char*));
     return b;
@@ -33,20 +33,20 @@ char* NovyBlok(Vypisy& v, std::uint32_t trida) {
   return b;
 }
 
-void VratBlok(Vypisy& v, char* b, std::uint32_t trida) {
+void vrat_blok(Vypisy& v, char* b, std::uint32_t trida) {
   std::memcpy(b, &v.volne[trida], sizeof(char*));
   v.volne[trida] = b;
 }
 
 // Renders the entry of a variable.
-void Vykresli(Vypisy& v, Vypisy::Vypis& z) {
+void vykresli(Vypisy& v, Vypisy::Vypis& z) {
   static std::string radek;
   radek.clear();
-  VykresliPrvek(*z.uzel, radek);
+  vykresli_prvek(*z.uzel, radek);
   const auto trida = static_cast<std::uint32_t>(radek.size() / kBlok);
   if (z.text == nullptr || z.trida != trida) {
-    if (z.text != nullptr) VratBlok(v, z.text, z.trida);
-    z.text = NovyBlok(v, trida);
+    if (z.text != nullptr) vrat_blok(v, z.text, z.trida);
+    z.text = novy_blok(v, trida);
     z.trida = trida;
   }
   std::memcpy(z.text, radek.data(), radek.size());
@@ -55,9 +55,9 @@ void Vykresli(Vypisy& v, Vypisy::Vypis& z) {
 
 // The store's index, attached the first time the store is used, with an entry to render
 // for each variable already there.
-Rejstrik& Index(Seznam& seznam) {
+Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   if (seznam.rejstrik == nullptr) {
-    Pripoj(seznam, g.rejstrikPromennych);
+    pripoj(seznam, g.rejstrikPromennych);
     for (const Rejstrik::Zaznam& z : g.rejstrikPromennych.zaznamy)
       g.vypisyPromennych.vypisy.push_back({z.uzel, nullptr, 0, 0});
   }
@@ -70,11 +70,11 @@ Rejstrik& Index(Seznam& seznam) {
 // there, so each name has one node and the index finds it.
 void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int scope) {
   scope = 1;
-  Rejstrik& index = Index(seznam);
+  Rejstrik& index = rejstrik_seznamu(seznam);
   Vypisy& v = g.vypisyPromennych;
-  if (std::size_t i = Najdi(index, nazev);
+  if (std::size_t i = najdi(index, nazev);
       i != kNenalezeno && index.zaznamy[i].uzel->scope == scope) {
-    ZmenHodnotu(*index.zaznamy[i].uzel, hodnota);
+    zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
     v.vypisy[i].delka = 0;  // no entry is empty: stale
     return;
   }
@@ -88,12 +88,12 @@ void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   // The listing of g.OBSAH_PROM from the front, newest variable first.
   Vypisy& v = g.vypisyPromennych;
   for (auto z = v.vypisy.rbegin(); z != v.vypisy.rend(); ++z) {
-    if (z->delka == 0) Vykresli(v, *z);
+    if (z->delka == 0) vykresli(v, *z);
     common::out::put(z->text, z->delka);
   }
-  const Rejstrik& index = Index(g.OBSAH_PROM);
-  if (std::size_t i = Najdi(index, nazev); i != kNenalezeno) {
-    KopirujText(g.poznanaHodnota, index.zaznamy[i].uzel->hodnota);
+  const Rejstrik& index = rejstrik_seznamu(g.OBSAH_PROM);
+  if (std::size_t i = najdi(index, nazev); i != kNenalezeno) {
+    kopiruj_text(g.poznanaHodnota, index.zaznamy[i].uzel->hodnota);
   } else {
     trace("PROMENNA NENALEZENA!!!\n");
     g.poznanaHodnota[0] = '\0';

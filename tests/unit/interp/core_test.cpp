@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "golden_cases.h"
-#include "run.hpp"
+#include "run.h"
 
 namespace interp {
 namespace {

@@ -1,4 +1,4 @@
-#include "eval.hpp"
+#include "eval.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,15 +7,15 @@
 #include <string>
 #include <tuple>
 
-#include "fixture.hpp"
-#include "store.hpp"
+#include "fixture.h"
+#include "store.h"
 
 namespace interp::test {
 namespace {
 
 using Evaluation = Interp;
 
-std::string Operace(const char* a, const char* op, const char* b) {
+std::string operace(const char* a, const char* op, const char* b) {
   char vysl[kText];
   ProvedOperaci(a, op, b, vysl);
   return vysl;
@@ -62,11 +62,11 @@ TEST_F(Evaluation, OperatorResults) {
       {"0", "|", "-1", "1"},
   };
   for (const auto& [a, op, b, vysl] : pripady)
-    EXPECT_EQ(Operace(a, op, b), vysl) << a << ' ' << op << ' ' << b;
+    EXPECT_EQ(operace(a, op, b), vysl) << a << ' ' << op << ' ' << b;
 }
 
 // Same double, bit for bit, or both NaN.
-bool SameReading(double a, double b) {
+bool same_reading(double a, double b) {
   return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -79,13 +79,13 @@ TEST(RealValue, ReadsTextsAsTheCLibraryDoes) {
       {"+0", 0},         {"\t\n 7", 7},       {"1e", 1},           {"1e+", 1},
   };
   for (const auto& [text, hodnota] : pripady) {
-    EXPECT_TRUE(SameReading(Realna(text), hodnota)) << '"' << text << '"';
-    EXPECT_TRUE(SameReading(Realna(text), std::strtod(text, nullptr))) << '"' << text << '"';
+    EXPECT_TRUE(same_reading(realna(text), hodnota)) << '"' << text << '"';
+    EXPECT_TRUE(same_reading(realna(text), std::strtod(text, nullptr))) << '"' << text << '"';
   }
   for (const char* nan : {"nan", "-Nan", "NAN(123)", "nancy", " nan(", "-nan(x_1)"})
-    EXPECT_TRUE(std::isnan(Realna(nan))) << nan;
-  EXPECT_TRUE(SameReading(Realna("1e-999"), std::strtod("1e-999", nullptr)));
-  EXPECT_TRUE(SameReading(Realna("4.9e-324"), 4.9e-324));  // a denormal stays one
+    EXPECT_TRUE(std::isnan(realna(nan))) << nan;
+  EXPECT_TRUE(same_reading(realna("1e-999"), std::strtod("1e-999", nullptr)));
+  EXPECT_TRUE(same_reading(realna("4.9e-324"), 4.9e-324));  // a denormal stays one
 }
 
 TEST(RealValue, AgreesWithStrtodOnRandomTexts) {
@@ -96,39 +96,39 @@ TEST(RealValue, AgreesWithStrtodOnRandomTexts) {
   for (int i = 0; i < 200000; ++i) {
     std::string text(nahoda() % 24, ' ');
     for (char& c : text) c = abeceda[nahoda() % abeceda.size()];
-    ASSERT_TRUE(SameReading(Realna(text.c_str()), std::strtod(text.c_str(), nullptr)))
+    ASSERT_TRUE(same_reading(realna(text.c_str()), std::strtod(text.c_str(), nullptr)))
         << '"' << text << '"';
   }
 }
 
 TEST_F(Evaluation, ResultTooLongForAValueEndsTheRun) {
   // 247 integer digits and ".000000" still fit a value field.
-  EXPECT_EQ(Operace("1E246", "*", "9").size(), 254u);
-  EXPECT_EQ(Status([] { Operace("1E246", "*", "10"); }), 1);
+  EXPECT_EQ(operace("1E246", "*", "9").size(), 254u);
+  EXPECT_EQ(status_of([] { operace("1E246", "*", "10"); }), 1);
 }
 
-// Postfix elements, first element first.
-void Nacti(std::initializer_list<std::pair<const char*, int>> prvky) {
+// postfix_z elements, first element first.
+void nacti(std::initializer_list<std::pair<const char*, int>> prvky) {
   for (const auto& [text, typ] : prvky) VlozPrvek(g.vysledek, text, "", typ, -1, 'z');
 }
 
 TEST_F(Evaluation, StackMachineWithVariablesAndMissingOperands) {
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$x", "abc", 1);
-  Nacti({{"$x", 1}, {"$nic", 1}, {"==", 4}});
-  ZachytVystup();
+  nacti({{"$x", 1}, {"$nic", 1}, {"==", 4}});
+  zachyt_vystup();
   EXPECT_STREQ(VypoctiPostfix(g.vysledek), "0");
   // Each variable look-up lists the store.
-  EXPECT_EQ(Vystup(),
+  EXPECT_EQ(vystup(),
             "promenny \n nazev:$x , hodnota: abc, scope 1 "
             "promenny \n nazev:$x , hodnota: abc, scope 1 ");
   EXPECT_EQ(JePrazdny(g.vysledek), 1);
 
-  Nacti({{"1", 9}, {"+", 4}, {"2", 9}, {"+", 4}});  // 1 + + 2: an operand from nowhere
+  nacti({{"1", 9}, {"+", 4}, {"2", 9}, {"+", 4}});  // 1 + + 2: an operand from nowhere
   EXPECT_STREQ(VypoctiPostfix(g.vysledek), "3.000000");
-  Nacti({{"1", 9}, {"2", 9}});  // ( 1 2 ): the top wins
+  nacti({{"1", 9}, {"2", 9}});  // ( 1 2 ): the top wins
   EXPECT_STREQ(VypoctiPostfix(g.vysledek), "2");
   EXPECT_STREQ(VypoctiPostfix(g.vysledek), "");
-  Nacti({{"\"ab\"", 11}});
+  nacti({{"\"ab\"", 11}});
   EXPECT_STREQ(VypoctiPostfix(g.vysledek), "\"ab\"");
 }
 

@@ -1,10 +1,10 @@
-#include "lexer.hpp"
+#include "lexer.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "fixture.hpp"
+#include "fixture.h"
 
 namespace interp::test {
 namespace {
@@ -23,7 +23,7 @@ class LexerTable : public Interp, public ::testing::WithParamInterface<Pripad> {
 
 TEST_P(LexerTable, Tokens) {
   const Pripad& p = GetParam();
-  Program(std::string(p.vstup) + "\n");
+  nastav_program(std::string(p.vstup) + "\n");
   Tokeny precteno;
   for (std::size_t i = 0; i < p.tokeny.size(); ++i) {
     DalsiToken();
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
-  Program("begin\n  x\n");
+  nastav_program("begin\n  x\n");
   DalsiToken();
   // The newline after "begin" was read as its look-ahead.
   EXPECT_EQ(g.aktRadek, 1);
@@ -94,29 +94,29 @@ TEST_F(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
 // on past the 32-bit range and the message shows their true values. Starting them just
 // below the limit stands in for the 2 GB file.
 TEST_F(Lexer, LineCountPassesTwoToTheThirtyFirst) {
-  Program("a\n\n# x\n\"s\n\" b [\n");
+  nastav_program("a\n\n# x\n\"s\n\" b [\n");
   g.aktRadek = 2147483646;  // 2^31 - 2
   DalsiToken();
   DalsiToken();
   DalsiToken();
   EXPECT_STREQ(g.aktToken, "b");
   EXPECT_EQ(g.aktRadek, 2147483650);
-  ZachytVystup();
+  zachyt_vystup();
   DalsiToken();
-  EXPECT_EQ(Vystup(), "\nLexikalni chyba na radku 2147483650, sloupec 5 \n");
+  EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 2147483650, sloupec 5 \n");
 }
 
 TEST_F(Lexer, ColumnPassesTwoToTheThirtyFirst) {
-  Program("abc [\n");
+  nastav_program("abc [\n");
   g.aktSloupec = 2147483645;  // 2^31 - 3
   DalsiToken();
-  ZachytVystup();
+  zachyt_vystup();
   DalsiToken();
-  EXPECT_EQ(Vystup(), "\nLexikalni chyba na radku 0, sloupec 2147483650 \n");
+  EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 2147483650 \n");
 }
 
 TEST_F(Lexer, KeepsBlockDepthAndRecordsWithIt) {
-  Program("begin begin end x ;\n");
+  nastav_program("begin begin end x ;\n");
   g.zapisVyrazu = 1;
   for (int i = 0; i < 5; ++i) DalsiToken();
   std::vector<std::pair<std::string, int>> zaznam;
@@ -127,62 +127,62 @@ TEST_F(Lexer, KeepsBlockDepthAndRecordsWithIt) {
   EXPECT_EQ(JePrazdny(g.tokenyPodminky), 1);
 }
 
-struct Chyba {
+struct ohlas_chybu {
   const char* vstup;
   const char* zprava;  // the lexical error message
   const char* token;   // the current token after it: unchanged
 };
 
-class LexerErrors : public Interp, public ::testing::WithParamInterface<Chyba> {};
+class LexerErrors : public Interp, public ::testing::WithParamInterface<ohlas_chybu> {};
 
 TEST_P(LexerErrors, ReportPositionAndFreezeTheToken) {
-  const Chyba& c = GetParam();
-  Program(std::string("prev ") + c.vstup + "\n");
+  const ohlas_chybu& c = GetParam();
+  nastav_program(std::string("prev ") + c.vstup + "\n");
   DalsiToken();
-  ZachytVystup();
+  zachyt_vystup();
   DalsiToken();
-  EXPECT_EQ(Vystup(), c.zprava) << c.vstup;
+  EXPECT_EQ(vystup(), c.zprava) << c.vstup;
   EXPECT_EQ(g.lexChyba, 1);
   EXPECT_STREQ(g.aktToken, c.token);
   // The next request ends the run at once, silently.
-  EXPECT_EQ(Status([] { DalsiToken(); }), 1);
+  EXPECT_EQ(status_of([] { DalsiToken(); }), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LexerErrors,
-    ::testing::Values(Chyba{"1. ", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
-                      Chyba{"1.E5", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
-                      Chyba{"12Ex", "\nLexikalni chyba na radku 0, sloupec 9 \n", "prev"},
-                      Chyba{"E+x", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
-                      Chyba{"$1", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
-                      Chyba{"$_-", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
-                      Chyba{"_ ", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
-                      Chyba{"\r", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"},
-                      Chyba{"[", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"},
-                      Chyba{"\xE9", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"}),
+    ::testing::Values(ohlas_chybu{"1. ", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      ohlas_chybu{"1.E5", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      ohlas_chybu{"12Ex", "\nLexikalni chyba na radku 0, sloupec 9 \n", "prev"},
+                      ohlas_chybu{"E+x", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      ohlas_chybu{"$1", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
+                      ohlas_chybu{"$_-", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
+                      ohlas_chybu{"_ ", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
+                      ohlas_chybu{"\r", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"},
+                      ohlas_chybu{"[", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"},
+                      ohlas_chybu{"\xE9", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Lexer, TokenOf254CharactersFitsAndThe255thIsAnError) {
   const std::string dlouhe(254, 'w');
-  Program(dlouhe + " " + dlouhe + "w\n");
+  nastav_program(dlouhe + " " + dlouhe + "w\n");
   DalsiToken();
   EXPECT_EQ(std::string(g.aktToken), dlouhe);
-  ZachytVystup();
+  zachyt_vystup();
   DalsiToken();
-  EXPECT_EQ(Vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n");
+  EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n");
   EXPECT_EQ(std::string(g.aktToken), dlouhe);
 }
 
 TEST_F(Lexer, CommentsMayBeOfAnyLength) {
-  Program("# " + std::string(100000, 'c') + "\n.[" + std::string(100000, ']') + "]. x\n");
+  nastav_program("# " + std::string(100000, 'c') + "\n.[" + std::string(100000, ']') + "]. x\n");
   DalsiToken();
   EXPECT_STREQ(g.aktToken, "x");
   EXPECT_EQ(g.aktRadek, 2);  // counting the look-ahead newline after x
 }
 
 TEST_F(Lexer, EndOfInputEndsTheRun) {
-  Program("begin");
-  EXPECT_EQ(Status([] { DalsiToken(); }), 1);
+  nastav_program("begin");
+  EXPECT_EQ(status_of([] { DalsiToken(); }), 1);
 }
 
 }  // namespace

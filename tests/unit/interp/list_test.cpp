@@ -1,16 +1,16 @@
-#include "list.hpp"
+#include "list.h"
 
 #include <string>
 #include <vector>
 
-#include "fixture.hpp"
+#include "fixture.h"
 
 namespace interp::test {
 namespace {
 
 using Lists = Interp;
 
-std::vector<std::string> ZepreduDozadu(const Seznam& s) {
+std::vector<std::string> zepredu_dozadu(const Seznam& s) {
   std::vector<std::string> texty;
   for (const Prvek* p = s.prvni; p != nullptr; p = p->dalsi) texty.emplace_back(p->nazev);
   return texty;
@@ -31,7 +31,7 @@ TEST_F(Lists, FrontAndBackInsertionKeepLinksConsistent) {
   VlozPrvek(s, "b", "", 2, 0, 'k');
   VlozPrvek(s, "c", "", 2, 0, 'z');
   VlozPrvek(s, "d", "", 2, 0, 'x');  // any selector but 'z' is the back
-  EXPECT_EQ(ZepreduDozadu(s), (std::vector<std::string>{"c", "a", "b", "d"}));
+  EXPECT_EQ(zepredu_dozadu(s), (std::vector<std::string>{"c", "a", "b", "d"}));
   EXPECT_EQ(s.prvni->predchozi, nullptr);
   EXPECT_EQ(s.posledni->dalsi, nullptr);
   std::vector<std::string> pozpatku;
@@ -53,9 +53,9 @@ TEST_F(Lists, ReadingAndRemovingAtBothEnds) {
   EXPECT_STREQ(CtiPrvek(s, 'z'), "a");
   EXPECT_EQ(CtiTyp(s, 'k'), 1);
   OdeberPrvek(s, 'k');
-  EXPECT_EQ(ZepreduDozadu(s), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(zepredu_dozadu(s), (std::vector<std::string>{"a", "b"}));
   OdeberPrvek(s, 'z');
-  EXPECT_EQ(ZepreduDozadu(s), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(zepredu_dozadu(s), (std::vector<std::string>{"b"}));
   // A lone node goes whichever end is named.
   OdeberPrvek(s, 'k');
   EXPECT_EQ(JePrazdny(s), 1);
@@ -77,11 +77,11 @@ TEST_F(Lists, PrintsEntriesWithoutLineBreaksBetweenThem) {
   InicializujSeznam(s);
   VlozPrvek(s, "a", "1", 1, 1, 'z');
   VlozPrvek(s, "b", "2", 1, -1, 'k');
-  ZachytVystup();
+  zachyt_vystup();
   VypisSeznam(s);
   VypisPozpatku(s);
   EXPECT_EQ(
-      Vystup(),
+      vystup(),
       "promenny \n nazev:a , hodnota: 1, scope 1 promenny \n nazev:b , hodnota: 2, scope -1 "
       "promenny \n nazev:b , hodnota: 2, scope -1 promenny \n nazev:a , hodnota: 1, scope 1 ");
 }

@@ -1,16 +1,16 @@
-#include "postfix.hpp"
+#include "postfix.h"
 
 #include <sstream>
 #include <string>
 
-#include "fixture.hpp"
+#include "fixture.h"
 
 namespace interp::test {
 namespace {
 
 // Records the blank-separated tokens of infix as the lexer would (each at the front) and
 // returns the postfix sequence, first element first.
-std::string Postfix(const std::string& infix) {
+std::string postfix_z(const std::string& infix) {
   std::istringstream tokeny(infix);
   for (std::string t; tokeny >> t;) {
     const int typ = t[0] == '$' ? 1 : (t[0] >= '0' && t[0] <= '9') ? 9 : 4;
@@ -53,7 +53,7 @@ TEST_F(Conversion, PrioritiesParenthesesAndAssociativity) {
       {"", ""},
   };
   for (const auto& [infix, postfix] : pripady) {
-    EXPECT_EQ(Postfix(infix), postfix) << infix;
+    EXPECT_EQ(postfix_z(infix), postfix) << infix;
     EXPECT_EQ(JePrazdny(g.kolej), 1) << infix;
     EXPECT_EQ(JePrazdny(g.tokenyVyrazu), 1) << infix;
   }

@@ -1,8 +1,8 @@
-#include "store.hpp"
+#include "store.h"
 
 #include <string>
 
-#include "fixture.hpp"
+#include "fixture.h"
 
 namespace interp::test {
 namespace {
@@ -15,29 +15,29 @@ TEST_F(Store, OneGlobalNameSpaceListedNewestFirst) {
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$A", "3", 1);  // names are case-sensitive
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "a much longer value than before", 7);
 
-  ZachytVystup();
+  zachyt_vystup();
   POZNEJ_HODNOTU("$a", 5);
-  EXPECT_EQ(Vystup(),
+  EXPECT_EQ(vystup(),
             "promenny \n nazev:$A , hodnota: 3, scope 1 "
             "promenny \n nazev:$b , hodnota: 2, scope 1 "
             "promenny \n nazev:$a , hodnota: a much longer value than before, scope 1 ");
   EXPECT_STREQ(g.poznanaHodnota, "a much longer value than before");
 
   // The listing shows exactly what the list holds.
-  ZachytVystup();
+  zachyt_vystup();
   VypisSeznam(g.OBSAH_PROM);
-  const std::string seznam = Vystup();
-  ZachytVystup();
+  const std::string seznam = vystup();
+  zachyt_vystup();
   POZNEJ_HODNOTU("$nikdy", 1);
-  EXPECT_EQ(Vystup(), seznam);
+  EXPECT_EQ(vystup(), seznam);
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 
 TEST_F(Store, LookUpInAnEmptyStorePrintsNothing) {
-  KopirujText(g.poznanaHodnota, "stale");
-  ZachytVystup();
+  kopiruj_text(g.poznanaHodnota, "stale");
+  zachyt_vystup();
   POZNEJ_HODNOTU("$x", 1);
-  EXPECT_EQ(Vystup(), "");
+  EXPECT_EQ(vystup(), "");
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 

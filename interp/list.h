@@ -15,13 +15,13 @@ inline constexpr int kText = 255;
 inline constexpr int kMaxLen = kText - 1;
 
 // Gives back every node of every list at once (lists must be initialised again).
-void UvolniPrvky();
+void uvolni_prvky();
 
 // Copies src into a text field, cut at kMaxLen characters.
-void KopirujText(char (&dst)[kText], const char* src);
+void kopiruj_text(char (&dst)[kText], const char* src);
 
 // A node's two texts, each at most kMaxLen characters, are NUL-terminated and stay where
-// they are until the node is removed or its value is changed (ZmenHodnotu). Most texts are
+// they are until the node is removed or its value is changed (zmen_hodnotu). Most texts are
 // short: they live inside the node, the empty value takes no room at all, and only a text
 // that does not fit there gets a 255-byte block of its own. Nodes and blocks are reused.
 struct Prvek {
@@ -40,7 +40,7 @@ struct Seznam {
   Prvek* prvni;
   Prvek* posledni;
   // An index of the list's nodes by name, kept by every insertion and removal once
-  // attached (Pripoj); null for lists that are only used at their ends.
+  // attached (pripoj); null for lists that are only used at their ends.
   Rejstrik* rejstrik = nullptr;
 };
 
@@ -53,11 +53,11 @@ int CtiTyp(const Seznam& s, char kde);            // 0 when empty
 void OdeberPrvek(Seznam& s, char kde);
 void VypisSeznam(const Seznam& s);    // front to back
 void VypisPozpatku(const Seznam& s);  // back to front
-void VypisPrvek(const Prvek& p);      // one entry of the two prints above
-// Appends the text VypisPrvek prints for p.
-void VykresliPrvek(const Prvek& p, std::string& kam);
+void vypis_prvek(const Prvek& p);     // one entry of the two prints above
+// Appends the text vypis_prvek prints for p.
+void vykresli_prvek(const Prvek& p, std::string& kam);
 // Replaces the value text of a node, cut at kMaxLen characters; its name stays in place.
-void ZmenHodnotu(Prvek& p, const char* hodnota);
+void zmen_hodnotu(Prvek& p, const char* hodnota);
 
 // Name to node, so that finding a name does not walk the list. A list whose names are
 // unique (the variable store) finds each name at constant cost; if a name is inserted
@@ -75,9 +75,9 @@ struct Rejstrik {
 };
 
 // Attaches r to s and indexes the nodes s already holds, oldest (back) first.
-void Pripoj(Seznam& s, Rejstrik& r);
+void pripoj(Seznam& s, Rejstrik& r);
 // The poradi of the node named nazev (see Rejstrik), or kNenalezeno.
 inline constexpr std::size_t kNenalezeno = static_cast<std::size_t>(-1);
-std::size_t Najdi(const Rejstrik& r, const char* nazev);
+std::size_t najdi(const Rejstrik& r, const char* nazev);
 
 }  // namespace interp

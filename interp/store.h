@@ -1,7 +1,7 @@
 #pragma once
 // The variable store: one global name space in g.OBSAH_PROM. The scope arguments are part
 // of the interface but ignored: every variable is filed under scope 1.
-#include "list.hpp"
+#include "list.h"
 
 namespace interp {
 

@@ -19,7 +19,7 @@ inline constexpr int kPrirazeni = 12;  // a lone =
 inline constexpr int kTecka = 13;      // a lone .
 
 // Makes soubor the program file and forgets anything buffered from an earlier one.
-void NovyVstup(common::Input& soubor);
+void novy_vstup(common::Input& soubor);
 void DalsiToken();
 void LexikalniChyba(std::int64_t radek, std::int64_t sloupec);
 

@@ -10,8 +10,8 @@
 #include "common/input.h"
 #include "common/out.h"
 #include "common/run.h"
-#include "list.hpp"
-#include "token.hpp"
+#include "list.h"
+#include "token.h"
 
 namespace interp {
 
@@ -84,7 +84,7 @@ struct Stav {
 extern Stav g;
 
 // Back to the state a new process starts with, the memory of the last run given back.
-void Reset();
+void reset();
 
 // Deeper nesting than this ends the run instead of exhausting the stack.
 inline constexpr int kMaxHloubka = 1000;
@@ -99,6 +99,6 @@ class Vnoreni {
 };
 
 // Whole-text comparison of the current token.
-inline bool Je(Tok t) { return g.idTokenu == t; }
+inline bool je(Tok t) { return g.idTokenu == t; }
 
 }  // namespace interp

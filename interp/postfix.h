@@ -1,7 +1,7 @@
 #pragma once
 // Infix to postfix: the recorded tokens of one expression become g.vysledek, with g.kolej
 // as the operator stack. Both lists keep their first element at the back.
-#include "list.hpp"
+#include "list.h"
 
 namespace interp {
 

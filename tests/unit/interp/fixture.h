@@ -6,39 +6,39 @@
 #include <string>
 
 #include "common/run.h"
-#include "lexer.hpp"
-#include "state.hpp"
+#include "lexer.h"
+#include "state.h"
 
 namespace interp::test {
 
 class Interp : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset();
+    reset();
     common::out::start(Sink());
   }
-  void TearDown() override { Reset(); }
+  void TearDown() override { reset(); }
 
   // Makes text the program file.
-  void Program(const std::string& text) {
+  void nastav_program(const std::string& text) {
     program_ = text;
     input_ = common::memory(program_.data(), program_.size());
-    NovyVstup(input_);
+    novy_vstup(input_);
   }
 
   // Output is kept from here on.
-  void ZachytVystup() {
+  void zachyt_vystup() {
     common::out::flush();
     captured_.clear();
   }
-  std::string Vystup() {
+  std::string vystup() {
     common::out::flush();
     return captured_;
   }
 
   // The status with which piece ends the run (-1 when it returns instead).
   template <class Piece>
-  int Status(Piece&& piece) {
+  int status_of(Piece&& piece) {
     common::out::flush();
     return common::run(Sink(), [&] {
       piece();

@@ -89,17 +89,17 @@ inline constexpr ZnamyText kZname[] = {
 
 // Deliberately not constexpr and never defined: a constant evaluation that reaches it fails,
 // so a misspelt "..."_t stops the compile (a throw would too, but not without exceptions).
-void NotATokenTextTheParserTests();
+void not_a_token_text_the_parser_tests();
 
 consteval Tok operator""_t(const char* s, std::size_t n) {
   for (const ZnamyText& z : kZname)
     if (z.text == std::string_view(s, n)) return z.tok;
-  NotATokenTextTheParserTests();
+  not_a_token_text_the_parser_tests();
   return Tok::Jiny;
 }
 
 using Mnozina = std::uint64_t;
-consteval Mnozina Texty(std::initializer_list<Tok> toky) {
+consteval Mnozina texty(std::initializer_list<Tok> toky) {
   Mnozina m = 0;
   for (Tok t : toky) m |= Mnozina{1} << static_cast<int>(t);
   return m;
@@ -109,7 +109,7 @@ inline bool V(Tok t, Mnozina m) { return (m >> static_cast<int>(t)) & 1; }
 namespace detail {
 // Candidates by first character: at most four known texts share one.
 using Kandidati = std::array<std::array<std::uint8_t, 4>, 256>;
-consteval Kandidati PodlePrvnihoZnaku() {
+consteval Kandidati podle_prvniho_znaku() {
   Kandidati k{};
   for (std::uint8_t i = 0; i < std::size(kZname); ++i) {
     auto& radek = k[static_cast<unsigned char>(kZname[i].text[0])];
@@ -119,20 +119,20 @@ consteval Kandidati PodlePrvnihoZnaku() {
   }
   return k;
 }
-inline constexpr Kandidati kKandidati = PodlePrvnihoZnaku();
+inline constexpr Kandidati kKandidati = podle_prvniho_znaku();
 
 // The one-character texts, indexed by their character.
-consteval std::array<Tok, 256> JednoZnakove() {
+consteval std::array<Tok, 256> jedno_znakove() {
   std::array<Tok, 256> t{};
   for (const ZnamyText& z : kZname)
     if (z.text.size() == 1) t[static_cast<unsigned char>(z.text[0])] = z.tok;
   return t;
 }
-inline constexpr std::array<Tok, 256> kJednoZnakove = JednoZnakove();
+inline constexpr std::array<Tok, 256> kJednoZnakove = jedno_znakove();
 }  // namespace detail
 
 // The Tok of a token text of n characters.
-inline Tok Rozpoznej(const char* text, int n) {
+inline Tok rozpoznej(const char* text, int n) {
   if (n == 1) return detail::kJednoZnakove[static_cast<unsigned char>(text[0])];
   if (n == 0 || n > 13) return Tok::Jiny;
   for (std::uint8_t i : detail::kKandidati[static_cast<unsigned char>(text[0])]) {
