@@ -59,13 +59,13 @@ constexpr std::array<uint8_t, 256> make_trida() {
 }
 constexpr std::array<uint8_t, 256> kTrida = make_trida();
 
-inline bool pismeno(int c) { return kTrida[c] & kPismeno; }
-inline bool cislice(int c) { return kTrida[c] & kCislice; }
-inline bool alnum(int c) { return kTrida[c] & (kPismeno | kCislice); }
-inline bool jmenny(int c) { return kTrida[c] & (kPismeno | kCislice | kPodtrzitko); }
-inline bool mezera(int c) { return kTrida[c] & kMezera; }
-inline bool tisknutelny(int c) { return kTrida[c] & kTisknutelny; }
-inline bool jednoznak(int c) { return kTrida[c] & kJednoznak; }
+constexpr bool pismeno(int c) { return kTrida[c] & kPismeno; }
+constexpr bool cislice(int c) { return kTrida[c] & kCislice; }
+constexpr bool alnum(int c) { return kTrida[c] & (kPismeno | kCislice); }
+constexpr bool jmenny(int c) { return kTrida[c] & (kPismeno | kCislice | kPodtrzitko); }
+constexpr bool mezera(int c) { return kTrida[c] & kMezera; }
+constexpr bool tisknutelny(int c) { return kTrida[c] & kTisknutelny; }
+constexpr bool jednoznak(int c) { return kTrida[c] & kJednoznak; }
 
 const char* const E1 = "LEX: Spatny symbol na radku %i pobliz '%s'.\n";
 const char* const E2 = "LEX: Spatny symbol na radku %i. Ocekavana cislice pobliz '%s'.\n";
@@ -129,7 +129,7 @@ const char* uloz(char* text, int n) {
 }
 
 // Type of a token from the state that its first appended byte enters.
-int32_t typ_prvniho(Stav s, int c) {
+constexpr int32_t typ_prvniho(Stav s, int c, int32_t dosud) {
   switch (s) {
     case qS1: return 1;
     case qD1D3F:
@@ -142,9 +142,45 @@ int32_t typ_prvniho(Stav s, int c) {
     case qO3O4F:
     case qO3F: return 5;
     case qF: return c == ',' ? 9 : c == ';' ? 6 : (c == '{' || c == '}') ? 7 : 5;
-    default: return t.type;
+    default: return dosud;
   }
 }
+
+// The transitions out of qS, the state every token starts in, as the transition table
+// gives them; looked up by the byte rather than found by testing it against each rule.
+struct ZeStartu {
+  Stav dalsi;
+  bool zahod;  // drop the byte
+  bool chyba;  // E1
+  int8_t typ;  // the token's type when the byte is its first, or -1
+};
+constexpr ZeStartu ze_startu(int c) {
+  // clang-format off
+  if (mezera(c))                  return {qS, true, false, -1};
+  if (jednoznak(c))               return {qF, false, false, -1};
+  if (c == '"')                   return {qS1, true, false, -1};
+  if (c == '$')                   return {qV1, true, false, -1};
+  if (c == '&')                   return {qO1, false, false, -1};
+  if (c == '+' || c == '-')       return {qD1F, false, false, -1};
+  if (cislice(c))                 return {qD1D3F, false, false, -1};
+  if (c == ':')                   return {qO3, false, false, -1};
+  if (c == '<')                   return {qO3O4F, false, false, -1};
+  if (c == '>')                   return {qO3F, false, false, -1};
+  if (pismeno(c))                 return {qR1F, false, false, -1};
+  if (c == '[')                   return {qC4, true, false, -1};
+  if (c == '|')                   return {qO2, false, false, -1};
+  return                                 {qS, false, true, -1};
+  // clang-format on
+}
+constexpr std::array<ZeStartu, 256> make_ze_startu() {
+  std::array<ZeStartu, 256> k{};
+  for (int c = 0; c < 256; ++c) {
+    k[c] = ze_startu(c);
+    if (!k[c].zahod && !k[c].chyba) k[c].typ = static_cast<int8_t>(typ_prvniho(k[c].dalsi, c, -1));
+  }
+  return k;
+}
+constexpr std::array<ZeStartu, 256> kZeStartu = make_ze_startu();
 
 }  // namespace
 
@@ -156,14 +192,10 @@ const char* lex() {
   const unsigned char* p = file.buf + file.pos;
   const unsigned char* e = file.buf + file.end;
   int64_t r = radek;
-  auto uloz_pozici = [&] {
-    file.pos = p - file.buf;
-    radek = r;
-  };
-  auto chyba_zde = [&](const char* zprava) {
-    uloz_pozici();
-    chyba(zprava, text, n);
-  };
+  // Everything the loop keeps is a plain local (no lambda captures it), so that it stays in
+  // a register; the globals are written back on the way out.
+#define ULOZ_POZICI() (file.pos = p - file.buf, radek = r)
+#define CHYBA(zprava) (ULOZ_POZICI(), chyba(zprava, text, n))
   for (;;) {
     int c;
     if (p < e) {
@@ -175,12 +207,12 @@ const char* lex() {
       e = file.buf + file.end;
     }
     if (c < 0) {  // the token, if any, is what the end of the input cut off
-      uloz_pozici();
+      ULOZ_POZICI();
       t.text = uloz(text, n);
       return t.text;
     }
     if (n == kMaxText) {
-      uloz_pozici();
+      ULOZ_POZICI();
       common::out::str("LEX ERROR: moc dlouhy slovo\n");
       common::end_run(1);
     }
@@ -191,22 +223,17 @@ const char* lex() {
     bool konec = false;  // the byte is the lookahead of a complete token
     // clang-format off
     switch (s) {
-      case qS:
-        if (mezera(c))                  zahod = true;
-        else if (jednoznak(c))          dalsi = qF;
-        else if (c == '"')              dalsi = qS1, zahod = true;
-        else if (c == '$')              dalsi = qV1, zahod = true;
-        else if (c == '&')              dalsi = qO1;
-        else if (c == '+' || c == '-')  dalsi = qD1F;
-        else if (cislice(c))            dalsi = qD1D3F;
-        else if (c == ':')              dalsi = qO3;
-        else if (c == '<')              dalsi = qO3O4F;
-        else if (c == '>')              dalsi = qO3F;
-        else if (pismeno(c))            dalsi = qR1F;
-        else if (c == '[')              dalsi = qC4, zahod = true;
-        else if (c == '|')              dalsi = qO2;
-        else                            chyba_zde(E1);
+      case qS: {
+        const ZeStartu& z = kZeStartu[c];
+        if (z.chyba) CHYBA(E1);
+        dalsi = z.dalsi;
+        zahod = z.zahod;
+        if (z.typ >= 0) {  // the token's first byte: the type rule at once
+          t.type = z.typ;
+          goto dal;
+        }
         break;
+      }
       case qS1:
         if (c == '\\')                  dalsi = qS2, zahod = true;
         else if (c == '"')              dalsi = qF, zahod = true;
@@ -214,19 +241,19 @@ const char* lex() {
       case qS2:                         dalsi = qS1; break;
       case qD2:
         if (cislice(c))                 dalsi = qD2F;
-        else                            chyba_zde(E2);
+        else                            CHYBA(E2);
         break;
       case qV1:
         if (jmenny(c))                  dalsi = qV2;
-        else                            chyba_zde(E3);
+        else                            CHYBA(E3);
         break;
       case qV2:
         if (c == '$')                   dalsi = qF, zahod = true;
-        else if (!jmenny(c))            chyba_zde(E4);
+        else if (!jmenny(c))            CHYBA(E4);
         break;
       case qR1:
         if (alnum(c))                   dalsi = qR1F;
-        else if (c != '_')              chyba_zde(E3);
+        else if (c != '_')              CHYBA(E3);
         break;
       case qC1:
         zahod = true;
@@ -244,19 +271,19 @@ const char* lex() {
       case qC4:
         if (c == '>')                   dalsi = qC1, zahod = true;
         else if (c == '[')              dalsi = qC2, zahod = true;
-        else                            chyba_zde(E5);
+        else                            CHYBA(E5);
         break;
       case qO1:
         if (c == '&')                   dalsi = qF;
-        else                            chyba_zde(E6);
+        else                            CHYBA(E6);
         break;
       case qO2:
         if (c == '|')                   dalsi = qF;
-        else                            chyba_zde(E7);
+        else                            CHYBA(E7);
         break;
       case qO3:
         if (c == '=')                   dalsi = qF;
-        else                            chyba_zde(E8);
+        else                            CHYBA(E8);
         break;
       case qF:                          konec = true; break;
       case qR1F:
@@ -296,9 +323,10 @@ const char* lex() {
     if (zahod)
       --n;
     else if (n == 1)
-      t.type = typ_prvniho(dalsi, c);
+      t.type = typ_prvniho(dalsi, c, t.type);
     if (s == qO3 && dalsi == qF) t.type = 8;
     if (c == '\n') ++r;
+  dal:
     s = dalsi;
 
     // Runs: the bytes that would keep the automaton in the state just entered and change
@@ -306,7 +334,6 @@ const char* lex() {
     // buffer or of the room in the text; the byte after them goes through the table above.
     // Where that byte can only end the token, it ends it here without being read (for a
     // token that the end of the input might end, the table still decides).
-    auto plne = [&] { return e - p > kMaxText - n ? p + (kMaxText - n) : e; };  // text full
     switch (s) {
       case qS:
         while (p < e && mezera(*p)) r += *p++ == '\n';
@@ -325,7 +352,7 @@ const char* lex() {
       }
       case qS1: {
         if (n == 0) break;  // the first byte of a string sets its type
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && *p != '"' && *p != '\\') {
           r += *p == '\n';
           text[n++] = static_cast<char>(*p++);
@@ -333,24 +360,24 @@ const char* lex() {
         break;
       }
       case qV2: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && jmenny(*p)) text[n++] = static_cast<char>(*p++);
         break;
       }
       case qR1F: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && alnum(*p)) text[n++] = static_cast<char>(*p++);
         if (p < k && *p != '_') goto hotovo;
         break;
       }
       case qD1D3F: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && cislice(*p)) text[n++] = static_cast<char>(*p++);
         if (p < k && *p != '.') goto hotovo;
         break;
       }
       case qD2F: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && cislice(*p)) text[n++] = static_cast<char>(*p++);
         if (p < k) goto hotovo;
         break;
@@ -363,7 +390,9 @@ const char* lex() {
   }
 
 hotovo:
-  uloz_pozici();
+  ULOZ_POZICI();
+#undef CHYBA
+#undef ULOZ_POZICI
   if (s == qD1F) t.type = 5;
   if (n == 0) t.type = 1;
   t.text = uloz(text, n);

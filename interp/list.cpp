@@ -223,6 +223,7 @@ void zmen_hodnotu(Prvek& p, const char* hodnota) {
 void InicializujSeznam(Seznam& s) {
   s.prvni = nullptr;
   s.posledni = nullptr;
+  s.rejstrik = nullptr;  // an empty list has nothing to index
 }
 
 int JePrazdny(const Seznam& s) { return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1; }
@@ -313,6 +314,7 @@ void VypisPozpatku(const Seznam& s) {
 }
 
 void pripoj(Seznam& s, Rejstrik& r) {
+  r = Rejstrik{};
   s.rejstrik = &r;
   for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) zaindexuj(r, p);
 }

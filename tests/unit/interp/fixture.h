@@ -19,6 +19,11 @@ class Interp : public ::testing::Test {
   }
   void TearDown() override { reset(); }
 
+  // Hands a list's nodes back one by one, as the routines that consume a list do.
+  static void vyprazdni(Seznam& s) {
+    while (JePrazdny(s) != 1) OdeberPrvek(s, 'z');
+  }
+
   // Makes text the program file.
   void nastav_program(const std::string& text) {
     program_ = text;
