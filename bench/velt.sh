@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Throughput and peak memory of velt against wc -w and cat on the same data.
-#   bench/velt.sh            sizes 10 and 100 MB, 3000 and 6000 assignments
-#   bench/velt.sh 10 50 3000 quick run with smaller data
-# Times are the best of three runs; data and outputs go to bench/out/.
+# Throughput, memory and growth of velt against wc -w and cat on the same data.
+#   bench/velt.sh             sizes 10 and 100 MB, 3000 and 6000 assignments
+#   bench/velt.sh 1 10 1000   quick run with smaller data
+# Programs that feed nothing to the shunting-yard come in two kinds: airy (indented, with
+# comments) and dense (one short statement per line); velt takes at most 0.6 x the time of
+# `wc -w` on them and at most the file's size + 32 MiB of memory, and 10 x the input takes
+# at most 11 x the time. Times are the best of three runs; data and outputs go to bench/out/.
 set -eu
 cd "$(dirname "$0")/.."
 small=${1:-10}
 big=${2:-100}
 assigns=${3:-3000}
-out=bench/out
+out=bench/out/velt
 mkdir -p "$out"
 cmake --preset release >/dev/null
 cmake --build --preset release --target velt >/dev/null
@@ -16,32 +19,33 @@ velt=build/release/checker/velt
 
 . bench/lib.sh
 
-echo "== statements that feed nothing to the shunting-yard"
-printf '%8s %9s %8s %9s %8s %8s %8s %s\n' size velt_s MB/s rss_MiB wc_s cat_s velt/wc memory
-declare -A took
-for mb in "$small" "$big"; do
-  f=$out/quiet-$mb.velt
-  [ -f "$f" ] || python3 bench/gen_velt.py quiet "$mb" "$f"
-  bytes=$(stat -c %s "$f")
-  tv=$(best "$velt $f > /dev/null")
-  tw=$(best "wc -w $f > /dev/null")
-  tc=$(best "cat $f > /dev/null")
-  rss=$( { /usr/bin/time -f '%M' "$velt" "$f" > /dev/null; } 2>&1 | tail -n 1)
-  rss_mib=$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')
-  limit_mib=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 + 32 }')
-  took[$mb]=$tv
-  printf '%6sMB %9s %8s %9s %8s %8s %8s %s\n' "$mb" "$tv" \
-    "$(awk -v b="$bytes" -v t="$tv" 'BEGIN { printf "%.0f", b / 1e6 / t }')" "$rss_mib" "$tw" "$tc" \
-    "$(ratio "$tv" "$tw")" "<= $limit_mib MiB $(check "$rss_mib" "$limit_mib")"
-  echo "         target velt/wc <= 1.5: $(check "$(ratio "$tv" "$tw")" 1.5)"
+echo "== statements that feed nothing to the shunting-yard $(load)"
+printf '%6s %8s %9s %8s %9s %8s %8s %8s %s\n' kind size velt_s MB/s rss_MiB wc_s cat_s velt/wc memory
+for kind in quiet dense; do
+  declare -A took=()
+  for mb in "$small" "$big"; do
+    f=$out/$kind-$mb.velt
+    [ -f "$f" ] || python3 bench/gen_velt.py "$kind" "$mb" "$f"
+    bytes=$(stat -c %s "$f")
+    tv=$(best "$velt $f > /dev/null")
+    tw=$(best "wc -w $f > /dev/null")
+    tc=$(best "cat $f > /dev/null")
+    rss_mib=$(peak_mib "$velt $f")
+    limit_mib=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 + 32 }')
+    took[$mb]=$tv
+    printf '%6s %6sMB %9s %8s %9s %8s %8s %8s %s\n' "$kind" "$mb" "$tv" \
+      "$(awk -v b="$bytes" -v t="$tv" 'BEGIN { printf "%.0f", b / 1e6 / t }')" "$rss_mib" "$tw" "$tc" \
+      "$(ratio "$tv" "$tw")" "<= $limit_mib MiB $(check "$rss_mib" "$limit_mib")"
+    echo "                target velt/wc <= 0.6: $(check "$(ratio "$tv" "$tw")" 0.6)"
+  done
+  grow=$(ratio "${took[$big]}" "${took[$small]}")
+  scale=$(ratio "$big" "$small")
+  echo "  $kind growth: ${big}MB/${small}MB input = ${scale}x, time = ${grow}x" \
+    "(target <= $(awk -v s="$scale" 'BEGIN { printf "%.1f", s * 1.1 }')x:" \
+    "$(check "$grow" "$(awk -v s="$scale" 'BEGIN { print s * 1.1 }')"))"
 done
-grow=$(ratio "${took[$big]}" "${took[$small]}")
-scale=$(ratio "$big" "$small")
-echo "growth: ${big}MB/${small}MB input = ${scale}x, time = ${grow}x" \
-  "(target <= $(awk -v s="$scale" 'BEGIN { printf "%.1f", s * 1.1 }')x:" \
-  "$(check "$grow" "$(awk -v s="$scale" 'BEGIN { print s * 1.1 }')"))"
 
-echo "== assignments: output grows with the square of their number"
+echo "== assignments: output grows with the square of their number $(load)"
 printf '%8s %10s %9s %9s %10s\n' count output_MB velt_s cat_s velt/cat
 for n in "$assigns" $(( assigns * 2 )); do
   f=$out/assign-$n.velt
@@ -50,6 +54,7 @@ for n in "$assigns" $(( assigns * 2 )); do
   size=$(stat -c %s "$out/assign-$n.out")
   tv=$(best "$velt $f | cat > /dev/null")
   tc=$(best "cat $out/assign-$n.out | cat > /dev/null")
-  printf '%8s %10s %9s %9s %10s %s\n' "$n" "$(awk -v b="$size" 'BEGIN { printf "%.1f", b / 1e6 }')" \
+  rm -f "$out/assign-$n.out"
+  printf '%8s %10s %9s %9s %10s %s\n' "$n" "$(mb "$size")" \
     "$tv" "$tc" "$(ratio "$tv" "$tc")" "target <= 2: $(check "$(ratio "$tv" "$tc")" 2)"
 done

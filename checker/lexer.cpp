@@ -156,14 +156,10 @@ const char* lex() {
   const unsigned char* p = file.buf + file.pos;
   const unsigned char* e = file.buf + file.end;
   int64_t r = radek;
-  auto uloz_pozici = [&] {
-    file.pos = p - file.buf;
-    radek = r;
-  };
-  auto chyba_zde = [&](const char* zprava) {
-    uloz_pozici();
-    chyba(zprava, text, n);
-  };
+  // Everything the loop keeps is a plain local (no lambda captures it), so that it stays in
+  // a register; the globals are written back on the way out.
+#define ULOZ_POZICI() (file.pos = p - file.buf, radek = r)
+#define CHYBA(zprava) (ULOZ_POZICI(), chyba(zprava, text, n))
   for (;;) {
     int c;
     if (p < e) {
@@ -175,12 +171,12 @@ const char* lex() {
       e = file.buf + file.end;
     }
     if (c < 0) {  // the token, if any, is what the end of the input cut off
-      uloz_pozici();
+      ULOZ_POZICI();
       t.text = uloz(text, n);
       return t.text;
     }
     if (n == kMaxText) {
-      uloz_pozici();
+      ULOZ_POZICI();
       out::str("LEX ERROR: moc dlouhy slovo\n");
       finish(1);
     }
@@ -205,7 +201,7 @@ const char* lex() {
         else if (pismeno(c))            dalsi = qR1F;
         else if (c == '[')              dalsi = qC4, zahod = true;
         else if (c == '|')              dalsi = qO2;
-        else                            chyba_zde(E1);
+        else                            CHYBA(E1);
         break;
       case qS1:
         if (c == '\\')                  dalsi = qS2, zahod = true;
@@ -214,19 +210,19 @@ const char* lex() {
       case qS2:                         dalsi = qS1; break;
       case qD2:
         if (cislice(c))                 dalsi = qD2F;
-        else                            chyba_zde(E2);
+        else                            CHYBA(E2);
         break;
       case qV1:
         if (jmenny(c))                  dalsi = qV2;
-        else                            chyba_zde(E3);
+        else                            CHYBA(E3);
         break;
       case qV2:
         if (c == '$')                   dalsi = qF, zahod = true;
-        else if (!jmenny(c))            chyba_zde(E4);
+        else if (!jmenny(c))            CHYBA(E4);
         break;
       case qR1:
         if (alnum(c))                   dalsi = qR1F;
-        else if (c != '_')              chyba_zde(E3);
+        else if (c != '_')              CHYBA(E3);
         break;
       case qC1:
         zahod = true;
@@ -244,19 +240,19 @@ const char* lex() {
       case qC4:
         if (c == '>')                   dalsi = qC1, zahod = true;
         else if (c == '[')              dalsi = qC2, zahod = true;
-        else                            chyba_zde(E5);
+        else                            CHYBA(E5);
         break;
       case qO1:
         if (c == '&')                   dalsi = qF;
-        else                            chyba_zde(E6);
+        else                            CHYBA(E6);
         break;
       case qO2:
         if (c == '|')                   dalsi = qF;
-        else                            chyba_zde(E7);
+        else                            CHYBA(E7);
         break;
       case qO3:
         if (c == '=')                   dalsi = qF;
-        else                            chyba_zde(E8);
+        else                            CHYBA(E8);
         break;
       case qF:                          konec = true; break;
       case qR1F:
@@ -306,7 +302,6 @@ const char* lex() {
     // buffer or of the room in the text; the byte after them goes through the table above.
     // Where that byte can only end the token, it ends it here without being read (for a
     // token that the end of the input might end, the table still decides).
-    auto plne = [&] { return e - p > kMaxText - n ? p + (kMaxText - n) : e; };  // text full
     switch (s) {
       case qS:
         while (p < e && mezera(*p)) r += *p++ == '\n';
@@ -325,7 +320,7 @@ const char* lex() {
       }
       case qS1: {
         if (n == 0) break;  // the first byte of a string sets its type
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && *p != '"' && *p != '\\') {
           r += *p == '\n';
           text[n++] = static_cast<char>(*p++);
@@ -333,24 +328,24 @@ const char* lex() {
         break;
       }
       case qV2: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && jmenny(*p)) text[n++] = static_cast<char>(*p++);
         break;
       }
       case qR1F: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && alnum(*p)) text[n++] = static_cast<char>(*p++);
         if (p < k && *p != '_') goto hotovo;
         break;
       }
       case qD1D3F: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && cislice(*p)) text[n++] = static_cast<char>(*p++);
         if (p < k && *p != '.') goto hotovo;
         break;
       }
       case qD2F: {
-        const unsigned char* const k = plne();
+        const unsigned char* const k = e - p > kMaxText - n ? p + (kMaxText - n) : e;  // text full
         while (p < k && cislice(*p)) text[n++] = static_cast<char>(*p++);
         if (p < k) goto hotovo;
         break;
@@ -363,7 +358,9 @@ const char* lex() {
   }
 
 hotovo:
-  uloz_pozici();
+  ULOZ_POZICI();
+#undef CHYBA
+#undef ULOZ_POZICI
   if (s == qD1F) t.type = 5;
   if (n == 0) t.type = 1;
   t.text = uloz(text, n);
