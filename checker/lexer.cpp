@@ -59,13 +59,13 @@ constexpr std::array<uint8_t, 256> make_trida() {
 }
 constexpr std::array<uint8_t, 256> kTrida = make_trida();
 
-inline bool pismeno(int c) { return kTrida[c] & kPismeno; }
-inline bool cislice(int c) { return kTrida[c] & kCislice; }
-inline bool alnum(int c) { return kTrida[c] & (kPismeno | kCislice); }
-inline bool jmenny(int c) { return kTrida[c] & (kPismeno | kCislice | kPodtrzitko); }
-inline bool mezera(int c) { return kTrida[c] & kMezera; }
-inline bool tisknutelny(int c) { return kTrida[c] & kTisknutelny; }
-inline bool jednoznak(int c) { return kTrida[c] & kJednoznak; }
+constexpr bool pismeno(int c) { return kTrida[c] & kPismeno; }
+constexpr bool cislice(int c) { return kTrida[c] & kCislice; }
+constexpr bool alnum(int c) { return kTrida[c] & (kPismeno | kCislice); }
+constexpr bool jmenny(int c) { return kTrida[c] & (kPismeno | kCislice | kPodtrzitko); }
+constexpr bool mezera(int c) { return kTrida[c] & kMezera; }
+constexpr bool tisknutelny(int c) { return kTrida[c] & kTisknutelny; }
+constexpr bool jednoznak(int c) { return kTrida[c] & kJednoznak; }
 
 const char* const E1 = "LEX: Spatny symbol na radku %i pobliz '%s'.\n";
 const char* const E2 = "LEX: Spatny symbol na radku %i. Ocekavana cislice pobliz '%s'.\n";
@@ -129,7 +129,7 @@ const char* uloz(char* text, int n) {
 }
 
 // Type of a token from the state that its first appended byte enters.
-int32_t typ_prvniho(Stav s, int c) {
+constexpr int32_t typ_prvniho(Stav s, int c, int32_t dosud) {
   switch (s) {
     case qS1: return 1;
     case qD1D3F:
@@ -142,9 +142,45 @@ int32_t typ_prvniho(Stav s, int c) {
     case qO3O4F:
     case qO3F: return 5;
     case qF: return c == ',' ? 9 : c == ';' ? 6 : (c == '{' || c == '}') ? 7 : 5;
-    default: return t.type;
+    default: return dosud;
   }
 }
+
+// The transitions out of qS, the state every token starts in, as the transition table
+// gives them; looked up by the byte rather than found by testing it against each rule.
+struct ZeStartu {
+  Stav dalsi;
+  bool zahod;  // drop the byte
+  bool chyba;  // E1
+  int8_t typ;  // the token's type when the byte is its first, or -1
+};
+constexpr ZeStartu ze_startu(int c) {
+  // clang-format off
+  if (mezera(c))                  return {qS, true, false, -1};
+  if (jednoznak(c))               return {qF, false, false, -1};
+  if (c == '"')                   return {qS1, true, false, -1};
+  if (c == '$')                   return {qV1, true, false, -1};
+  if (c == '&')                   return {qO1, false, false, -1};
+  if (c == '+' || c == '-')       return {qD1F, false, false, -1};
+  if (cislice(c))                 return {qD1D3F, false, false, -1};
+  if (c == ':')                   return {qO3, false, false, -1};
+  if (c == '<')                   return {qO3O4F, false, false, -1};
+  if (c == '>')                   return {qO3F, false, false, -1};
+  if (pismeno(c))                 return {qR1F, false, false, -1};
+  if (c == '[')                   return {qC4, true, false, -1};
+  if (c == '|')                   return {qO2, false, false, -1};
+  return                                 {qS, false, true, -1};
+  // clang-format on
+}
+constexpr std::array<ZeStartu, 256> make_ze_startu() {
+  std::array<ZeStartu, 256> k{};
+  for (int c = 0; c < 256; ++c) {
+    k[c] = ze_startu(c);
+    if (!k[c].zahod && !k[c].chyba) k[c].typ = static_cast<int8_t>(typ_prvniho(k[c].dalsi, c, -1));
+  }
+  return k;
+}
+constexpr std::array<ZeStartu, 256> kZeStartu = make_ze_startu();
 
 }  // namespace
 
@@ -187,22 +223,17 @@ const char* lex() {
     bool konec = false;  // the byte is the lookahead of a complete token
     // clang-format off
     switch (s) {
-      case qS:
-        if (mezera(c))                  zahod = true;
-        else if (jednoznak(c))          dalsi = qF;
-        else if (c == '"')              dalsi = qS1, zahod = true;
-        else if (c == '$')              dalsi = qV1, zahod = true;
-        else if (c == '&')              dalsi = qO1;
-        else if (c == '+' || c == '-')  dalsi = qD1F;
-        else if (cislice(c))            dalsi = qD1D3F;
-        else if (c == ':')              dalsi = qO3;
-        else if (c == '<')              dalsi = qO3O4F;
-        else if (c == '>')              dalsi = qO3F;
-        else if (pismeno(c))            dalsi = qR1F;
-        else if (c == '[')              dalsi = qC4, zahod = true;
-        else if (c == '|')              dalsi = qO2;
-        else                            CHYBA(E1);
+      case qS: {
+        const ZeStartu& z = kZeStartu[c];
+        if (z.chyba) CHYBA(E1);
+        dalsi = z.dalsi;
+        zahod = z.zahod;
+        if (z.typ >= 0) {  // the token's first byte: the type rule at once
+          t.type = z.typ;
+          goto dal;
+        }
         break;
+      }
       case qS1:
         if (c == '\\')                  dalsi = qS2, zahod = true;
         else if (c == '"')              dalsi = qF, zahod = true;
@@ -292,9 +323,10 @@ const char* lex() {
     if (zahod)
       --n;
     else if (n == 1)
-      t.type = typ_prvniho(dalsi, c);
+      t.type = typ_prvniho(dalsi, c, t.type);
     if (s == qO3 && dalsi == qF) t.type = 8;
     if (c == '\n') ++r;
+  dal:
     s = dalsi;
 
     // Runs: the bytes that would keep the automaton in the state just entered and change
