@@ -138,7 +138,10 @@ class Automat {
   // characters of that state are taken straight from the read buffer, with the same effect
   // on the token and the counters as stepping through them one at a time. The character
   // that ends the run (or would not fit the token) is left for the ordinary step, and so is
-  // everything when the buffer runs out; the transition table above stays the whole truth.
+  // everything when the buffer runs out; the transition table (Krok) stays the whole truth.
+  // The trace build prints no line per character, only per recorded token, so the runs
+  // skip nothing it prints and both builds take them; a step that printed would have to
+  // take its run only `if constexpr (!kTrace)`.
   bool Sbirej(unsigned char tridy) {  // name characters or digits: never a newline
     const unsigned char* konec = e_ - p_ > kMaxLen - delka_ ? p_ + (kMaxLen - delka_) : e_;
     char* o = out + delka_;
