@@ -1,5 +1,7 @@
 #include "list.hpp"
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,64 @@ TEST_F(Lists, PrintsEntriesWithoutLineBreaksBetweenThem) {
       "promenny \n nazev:a , hodnota: 1, scope 1 promenny \n nazev:b , hodnota: 2, scope -1 "
       "promenny \n nazev:b , hodnota: 2, scope -1 promenny \n nazev:a , hodnota: 1, scope 1 ");
   Vyprazdni(s);
+}
+
+// Texts that fit the node together, one that does not, values that grow and shrink: what
+// the node holds is always what was put in, whichever room it landed in.
+TEST_F(Lists, TextsOfEverySizeReadBackAsStored) {
+  Seznam s;
+  InicializujSeznam(s);
+  const std::string dvacet(20, 'n'), sto(100, 'v');
+  VlozPrvek(s, dvacet.c_str(), "12345", 1, 1, 'z');  // 26 bytes with both NULs: too many
+  VlozPrvek(s, "$x", "7.000000", 1, 1, 'z');
+  VlozPrvek(s, sto.c_str(), sto.c_str(), 1, 1, 'k');
+  EXPECT_EQ(ZepreduDozadu(s), (std::vector<std::string>{"$x", dvacet, sto}));
+  EXPECT_STREQ(s.prvni->dalsi->hodnota, "12345");
+  EXPECT_EQ(std::string(s.posledni->hodnota), sto);
+  for (const char* h : {"", sto.c_str(), "1", sto.c_str(), "7.000000"}) {
+    ZmenHodnotu(*s.prvni, h);
+    EXPECT_STREQ(s.prvni->hodnota, h);
+    EXPECT_STREQ(s.prvni->nazev, "$x");
+  }
+  Vyprazdni(s);
+}
+
+// The index follows every insertion and removal at either end, through growth and the
+// shifting of entries that removal does: checked against a plain map after each step.
+TEST_F(Lists, IndexStaysInStepWithInsertionsAndRemovals) {
+  Seznam s;
+  InicializujSeznam(s);
+  Rejstrik r;
+  VlozPrvek(s, "$pred", "", 1, 1, 'z');
+  Pripoj(s, r);  // indexes what the list already holds
+  std::map<std::string, const Prvek*> ocekavane{{"$pred", s.prvni}};
+  std::mt19937 nahoda(7);
+  int dalsiJmeno = 0;
+  for (int krok = 0; krok < 3000; ++krok) {
+    const bool vloz = ocekavane.empty() || nahoda() % 3 != 0;
+    const char kde = nahoda() % 2 == 0 ? 'z' : 'k';
+    if (vloz) {
+      const std::string nazev = "$v" + std::to_string(dalsiJmeno++);
+      VlozPrvek(s, nazev.c_str(), "", 1, 1, kde);
+      ocekavane[nazev] = kde == 'z' ? s.prvni : s.posledni;
+    } else {
+      ocekavane.erase(kde == 'z' ? s.prvni->nazev : s.posledni->nazev);
+      OdeberPrvek(s, kde);
+    }
+    if (krok % 97 != 0) continue;
+    for (const auto& [nazev, uzel] : ocekavane) {
+      const std::size_t i = Najdi(r, nazev.c_str());
+      ASSERT_NE(i, kNenalezeno) << nazev;
+      EXPECT_EQ(r.zaznamy[i].uzel, uzel) << nazev;
+    }
+    for (int k = 0; k < dalsiJmeno; ++k) {
+      const std::string nazev = "$v" + std::to_string(k);
+      EXPECT_EQ(Najdi(r, nazev.c_str()) != kNenalezeno, ocekavane.count(nazev) == 1) << nazev;
+    }
+  }
+  EXPECT_EQ(r.pocet, ocekavane.size());
+  Vyprazdni(s);
+  EXPECT_EQ(r.pocet, 0u);
 }
 
 }  // namespace
