@@ -210,6 +210,7 @@ void ZmenHodnotu(Prvek& p, const char* hodnota) {
 void InicializujSeznam(Seznam& s) {
   s.prvni = nullptr;
   s.posledni = nullptr;
+  s.rejstrik = nullptr;  // an empty list has nothing to index
 }
 
 int JePrazdny(const Seznam& s) { return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1; }
@@ -300,6 +301,7 @@ void VypisPozpatku(const Seznam& s) {
 }
 
 void Pripoj(Seznam& s, Rejstrik& r) {
+  r = Rejstrik{};
   s.rejstrik = &r;
   for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) Zaindexuj(r, p);
 }

@@ -71,7 +71,8 @@ struct Rejstrik {
   std::size_t pocet = 0;           // nodes indexed
 };
 
-// Attaches r to s and indexes the nodes s already holds, oldest (back) first.
+// Attaches r to s, dropping whatever r indexed before, and indexes the nodes s already
+// holds, oldest (back) first. InicializujSeznam detaches the index.
 void Pripoj(Seznam& s, Rejstrik& r);
 // The poradi of the node named nazev (see Rejstrik), or kNenalezeno.
 inline constexpr std::size_t kNenalezeno = static_cast<std::size_t>(-1);

@@ -69,7 +69,8 @@ struct Stav {
   // belongs to the i-th variable created, that is to the node OBSAH_PROM holds size() - 1 - i
   // places from its front (variables are only ever added at the front).
   Vypisy vypisyPromennych;
-  // Name to node of OBSAH_PROM, attached to it by the store.
+  // Name to node of OBSAH_PROM, attached to it by the store; InicializujSeznam on
+  // OBSAH_PROM detaches it, and the store then starts it and the listing entries afresh.
   Rejstrik rejstrikPromennych;
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.

@@ -50,11 +50,13 @@ void Vykresli(Vypisy& v, Vypisy::Vypis& z) {
   z.delka = static_cast<std::uint32_t>(radek.size());
 }
 
-// The store's index, attached the first time the store is used, with an entry to render
-// for each variable already there.
+// The store's index, attached the first time the store is used (and again after the list
+// is initialised anew, which detaches it), with an entry to render for each variable
+// already there.
 Rejstrik& Index(Seznam& seznam) {
   if (seznam.rejstrik == nullptr) {
     Pripoj(seznam, g.rejstrikPromennych);
+    g.vypisyPromennych.vypisy.clear();
     for (const Rejstrik::Zaznam& z : g.rejstrikPromennych.zaznamy)
       g.vypisyPromennych.vypisy.push_back({z.uzel, nullptr, 0, 0});
   }

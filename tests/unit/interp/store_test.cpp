@@ -33,6 +33,22 @@ TEST_F(Store, OneGlobalNameSpaceListedNewestFirst) {
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 
+// A run that starts again with the store's list initialised (as between runs in one
+// process) finds none of the earlier variables, in the index or in the listing.
+TEST_F(Store, StartsAfreshOnceItsListIsInitialised) {
+  ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "1", 1);
+  ZachytVystup();
+  POZNEJ_HODNOTU("$a", 1);
+  Vystup();
+  Vyprazdni(g.OBSAH_PROM);
+  InicializujSeznam(g.OBSAH_PROM);
+  ULOZ_PROMENNOU(g.OBSAH_PROM, "$b", "2", 1);
+  ZachytVystup();
+  POZNEJ_HODNOTU("$a", 1);
+  EXPECT_EQ(Vystup(), "promenny \n nazev:$b , hodnota: 2, scope 1 ");
+  EXPECT_STREQ(g.poznanaHodnota, "");
+}
+
 TEST_F(Store, LookUpInAnEmptyStorePrintsNothing) {
   KopirujText(g.poznanaHodnota, "stale");
   ZachytVystup();
