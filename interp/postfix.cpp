@@ -34,6 +34,46 @@ void Vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->ty
 
 void Parkuj(const Prvek& t) { VlozPrvek(g.kolej, t.nazev, "", t.typ, -1, 'z'); }
 
+// One token of the input, in the order in which the tokens were read.
+void Preved(const Prvek& t) {
+  trace("Aktualni pom-data:", t.nazev, "| \n");
+  if (!Ridici(t.nazev)) {
+    trace("Vkladam cislo\n");
+    VlozPrvek(g.vysledek, t.nazev, "", t.typ, -1, 'z');
+    return;
+  }
+  if (JePrazdny(g.kolej) == 1) {
+    trace("Prazdna kolej,vkladam operator\n");
+    Parkuj(t);
+    return;
+  }
+  const char* vrchol = CtiPrvek(g.kolej, 'z');
+  trace("V koleji neco je - ", vrchol, "\n");
+  if (Stejne(vrchol, "(")) {
+    if (Stejne(t.nazev, ")"))
+      OdeberPrvek(g.kolej, 'z');
+    else
+      Parkuj(t);
+  } else if (Stejne(t.nazev, "(")) {
+    trace("Vkladam otZavorkuDoSeznamu\n");
+    Parkuj(t);
+  } else if (Stejne(t.nazev, ")")) {
+    VyhanDoZavorky();
+    OdeberPrvek(g.kolej, 'z');
+  } else if (ZavorkaVKoleji(g.kolej) == 1) {
+    // Inside a parenthesis that waits above other operators, operators queue up
+    // without comparison and leave in reverse order at its ")".
+    Parkuj(t);
+  } else if (PrioritaOperatoru(t.nazev) > PrioritaOperatoru(vrchol)) {
+    trace("pom data ", t.nazev, ", priorita je vetsi nebo jsme zarazeni\n");
+    Parkuj(t);
+  } else {
+    trace("pom data ", t.nazev, ", priorita je mensi rovna\n");
+    VyhanPodlePriority(PrioritaOperatoru(t.nazev));
+    Parkuj(t);
+  }
+}
+
 }  // namespace
 
 int PrioritaOperatoru(const char* op) {
@@ -81,52 +121,13 @@ void PrevedNaPostfix() {
   // From the back to the front: the order in which the tokens were read. The tokens of
   // an assignment are not needed after the conversion, so each node goes back to the pool
   // once read and the postfix list reuses it: a long expression is held once, not twice.
-  const bool spotrebuj = vstup == &g.tokenyVyrazu;
-  const Prvek* dalsi = nullptr;
-  for (const Prvek* t = vstup->posledni; t != nullptr; t = dalsi) {
-    dalsi = t->predchozi;
-    struct Spotrebuj {
-      Seznam* s;
-      ~Spotrebuj() {
-        if (s != nullptr) OdeberPrvek(*s, 'k');
-      }
-    } spotreba{spotrebuj ? vstup : nullptr};
-    trace("Aktualni pom-data:", t->nazev, "| \n");
-    if (!Ridici(t->nazev)) {
-      trace("Vkladam cislo\n");
-      VlozPrvek(g.vysledek, t->nazev, "", t->typ, -1, 'z');
-      continue;
+  if (vstup == &g.tokenyVyrazu) {
+    while (JePrazdny(*vstup) != 1) {
+      Preved(*vstup->posledni);
+      OdeberPrvek(*vstup, 'k');
     }
-    if (JePrazdny(g.kolej) == 1) {
-      trace("Prazdna kolej,vkladam operator\n");
-      Parkuj(*t);
-      continue;
-    }
-    const char* vrchol = CtiPrvek(g.kolej, 'z');
-    trace("V koleji neco je - ", vrchol, "\n");
-    if (Stejne(vrchol, "(")) {
-      if (Stejne(t->nazev, ")"))
-        OdeberPrvek(g.kolej, 'z');
-      else
-        Parkuj(*t);
-    } else if (Stejne(t->nazev, "(")) {
-      trace("Vkladam otZavorkuDoSeznamu\n");
-      Parkuj(*t);
-    } else if (Stejne(t->nazev, ")")) {
-      VyhanDoZavorky();
-      OdeberPrvek(g.kolej, 'z');
-    } else if (ZavorkaVKoleji(g.kolej) == 1) {
-      // Inside a parenthesis that waits above other operators, operators queue up
-      // without comparison and leave in reverse order at its ")".
-      Parkuj(*t);
-    } else if (PrioritaOperatoru(t->nazev) > PrioritaOperatoru(vrchol)) {
-      trace("pom data ", t->nazev, ", priorita je vetsi nebo jsme zarazeni\n");
-      Parkuj(*t);
-    } else {
-      trace("pom data ", t->nazev, ", priorita je mensi rovna\n");
-      VyhanPodlePriority(PrioritaOperatoru(t->nazev));
-      Parkuj(*t);
-    }
+  } else {
+    for (const Prvek* t = vstup->posledni; t != nullptr; t = t->predchozi) Preved(*t);
   }
 
   while (JePrazdny(g.kolej) != 1) {
