@@ -121,7 +121,8 @@ const char* pevny_text(const char* s, int n) {
 }
 
 // Keeps the text written at the arena's free end for the rest of the run.
-const char* uloz(char* text, int n) {
+inline const char* uloz(char* text, int n) {
+  if (n == 1) return kZnaky.z[static_cast<unsigned char>(text[0])];  // the commonest kind
   text[n] = '\0';
   if (const char* p = pevny_text(text, n)) return p;
   arena_take(texty, static_cast<size_t>(n) + 1);
