@@ -1,5 +1,6 @@
 // The page's side of a run: one worker, a request per run, output collected as it arrives.
 // Stopping ends the worker itself, so even a program that never yields cannot hold the tab.
+import { concat } from './bytes.js';
 
 export const OUTPUT_CAP = 20 * 1024 * 1024;
 
@@ -24,7 +25,7 @@ export class Runner {
       } else if (data.type === 'done') {
         this.current = null;
         run.resolve({ status: data.status, cut: data.cut, error: data.error, stopped: false,
-          bytes: join(run.parts, run.size) });
+          bytes: concat(run.parts, run.size) });
       }
     };
   }
@@ -46,16 +47,7 @@ export class Runner {
     this.current = null;
     this.worker.terminate();
     this.worker = null;
-    run.resolve({ status: null, cut: false, error: null, stopped: true, bytes: join(run.parts, run.size) });
+    run.resolve({ status: null, cut: false, error: null, stopped: true, bytes: concat(run.parts, run.size) });
   }
 }
 
-function join(parts, size) {
-  const all = new Uint8Array(size);
-  let at = 0;
-  for (const p of parts) {
-    all.set(p, at);
-    at += p.length;
-  }
-  return all;
-}

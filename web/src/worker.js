@@ -4,6 +4,7 @@
 import {
   WASI, File, OpenFile, ConsoleStdout, PreopenDirectory,
 } from '@bjorn3/browser_wasi_shim';
+import { concat } from './bytes.js';
 
 const modules = new Map();
 
@@ -16,15 +17,6 @@ function load(program) {
 
 class OutputCapped extends Error {}
 
-function concat(parts, size) {
-  const all = new Uint8Array(size);
-  let at = 0;
-  for (const p of parts) {
-    all.set(p, at);
-    at += p.length;
-  }
-  return all;
-}
 
 async function run({ id, program, args, files, stdin, cap }) {
   const module = await load(program);
