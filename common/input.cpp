@@ -20,14 +20,13 @@ bool open(Input& in, const char* name) {
   // The programs read in blocks of their own; a second buffer in stdio would only copy.
   std::setvbuf(f, nullptr, _IONBF, 0);
   in.file = f;
-  in.owned = true;
   return true;
 }
 
 void close(Input& in) {
-  if (in.owned && in.file != nullptr) std::fclose(in.file);
-  in.file = nullptr;
-  in.owned = false;
+  // Only a file opened by name was opened here; a stream belongs to the caller.
+  if (in.kind == Input::kByName && in.file != nullptr) std::fclose(in.file);
+  if (in.kind == Input::kByName) in.file = nullptr;
 }
 
 size_t read(Input& in, unsigned char* buf, size_t n, bool* failed) {

@@ -12,7 +12,6 @@ struct Input {
   enum Kind { kByName, kStream, kMemory, kMissing };
   Kind kind = kByName;
   std::FILE* file = nullptr;            // kStream, and kByName once opened
-  bool owned = false;                   // opened here, so closed here
   const unsigned char* data = nullptr;  // kMemory
   size_t size = 0;
   size_t pos = 0;
