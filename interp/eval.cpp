@@ -1,5 +1,6 @@
 #include "eval.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +38,18 @@ void cislo(double v, char (&vysl)[kText]) {
     return;
   }
   char text[512];
-  int n = std::snprintf(text, sizeof text, "%f", v);
+  int n;
+  if (v == std::trunc(v) && std::fabs(v) < 1e18) {
+    // A whole number's "%f" is its digits and six zeros, the sign of -0 included; the
+    // library's conversion of the general case costs ten times as much.
+    char* q = text;
+    if (std::signbit(v)) *q++ = '-';
+    q = std::to_chars(q, text + 32, static_cast<long long>(std::fabs(v))).ptr;
+    std::memcpy(q, ".000000", 8);
+    n = static_cast<int>(q - text) + 7;
+  } else {
+    n = std::snprintf(text, sizeof text, "%f", v);
+  }
   if (n < 0 || n > kMaxLen) {
     common::out::put("Vysledek je prilis dlouhy.\n");
     common::end_run(1);

@@ -37,6 +37,22 @@ bool konec_y() { return jeden_z(kKonecY); }
 int L() {
   trace("Jsem v L()\n");
   if (!zacatek_vyrazu()) return 0;
+  if constexpr (!kTrace) {
+    // On the way down from A_ to F every level only tests that an operand starts here,
+    // and on the way back each calls its tail, which ends at once on a token that ends the
+    // whole expression; without trace lines to print, an operand can go straight to F and
+    // the tails follow in the same order when needed.
+    if (zacatek_operandu()) {
+      F();
+      if (konec_l()) return 1;  // where every tail takes its empty alternative
+      Y();
+      X();
+      U();
+      X1();
+      L_();
+      return 1;
+    }
+  }
   A_();
   L_();
   return 1;

@@ -346,6 +346,151 @@ void kopiruj_token(int delka) {
 
 void zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoreni, 'z'); }
 
+bool bila(unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Between tokens, most tokens are a run that the steps would only collect and then end on
+// the character after it: an operator or ";", a word, a variable, whole digits, a string
+// without escapes. When such a token and the character after it lie in the buffer and the
+// token fits its 254 characters, it is taken here in one pass, with the effect the steps
+// would have had: the same text, length and type in the state record, the character after
+// it read (and counted) as the lookahead, the automaton still in state 0. Anything else, a
+// token that reaches the end of the buffer included, is left untouched for the steps; the
+// blanks before it are taken here, as state 0 would take them. Nothing here prints, so both
+// builds take it. Kept apart from the steps so that the common case needs few registers.
+bool naraz() {
+  if (g.stav != 0) return false;
+  Vstup& v = g.vstup;
+  const unsigned char* p = v.blok + v.pozice;
+  const unsigned char* const e = v.blok + v.vBloku;
+  const unsigned char* const zacatek = p;
+  const unsigned char* zacatekRadku = nullptr;  // just after the last newline taken here
+  std::int64_t radky = 0;
+  auto zapis_pozici = [&] {
+    v.pozice = static_cast<int>(p - v.blok);
+    g.aktRadek += radky;
+    g.aktSloupec = zacatekRadku != nullptr ? p - zacatekRadku : g.aktSloupec + (p - zacatek);
+  };
+
+  unsigned char c = g.vracenyZnak;  // a character in the slot was counted when it was read
+  if (bila(c)) g.vracenyZnak = c = 0;
+  const unsigned char* r = p;  // the token's characters after its first
+  if (c == 0) {
+    for (; p < e && bila(*p); ++p) {
+      if (*p == '\n') {
+        ++radky;
+        zacatekRadku = p + 1;
+      }
+    }
+    if (p == e) {
+      zapis_pozici();
+      return false;
+    }
+    c = *p;
+    r = p + 1;
+  }
+
+  const unsigned char* t = r;  // where the token ends
+  int typ;
+  switch (c) {
+    case '%':
+    case '&':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '/':
+    case '{':
+    case '|':
+    case '}': typ = kOperator; break;
+    case ';': typ = kStrednik; break;
+    case '!':
+    case '<':
+    case '>':
+    case '=':
+      typ = c == '=' ? kPrirazeni : kOperator;
+      if (t < e && *t == '=') {
+        typ = kOperator;
+        ++t;
+      }
+      break;
+    case '"':
+      while (t < e && neni_konec_retezce(*t)) ++t;
+      if (t == e || *t != '"')
+        t = e;
+      else
+        ++t;
+      typ = kRetezec;
+      break;
+    case '$':
+      if (t < e && pismeno(*t)) {
+        while (t < e && jmenny(*t)) ++t;
+      } else {
+        t = e;
+      }
+      typ = kPromenna;
+      break;
+    default:
+      if (cislice(c)) {
+        while (t < e && cislice(*t)) ++t;
+        if (t < e && (*t == '.' || *t == 'E')) t = e;
+        typ = kCislo;
+      } else if (pismeno(c) && c != 'E' && c != 'e') {
+        while (t < e && jmenny(*t)) ++t;
+        typ = kSlovo;
+      } else {
+        t = e;
+        typ = 0;
+      }
+  }
+  const int n = static_cast<int>(t - r) + 1;
+  if (t == e || n > kMaxLen) {  // for the steps, from its first character
+    zapis_pozici();
+    return false;
+  }
+
+  char* kam = g.aktToken;
+  kam[0] = static_cast<char>(c);
+  // Most tokens are short: one fixed 16-byte copy (a single move) when the buffer has the
+  // bytes, rather than a library call for a few.
+  if (n <= 17 && e - r >= 16) {
+    std::memcpy(kam + 1, r, 16);
+  } else {
+    std::memcpy(kam + 1, r, static_cast<std::size_t>(n - 1));
+  }
+  kam[n] = '\0';
+  p = t + 1;
+  if (*t == '\n') {
+    ++radky;
+    zacatekRadku = p;
+  }
+  zapis_pozici();
+  g.znak = g.vracenyZnak = *t;
+  g.typTokenu = typ;
+  g.delka = n;
+  return true;
+}
+
+// The steps of the automaton from wherever it stands to the end of the next token, which
+// is left in the state record; false after a lexical error, reported here.
+[[gnu::noinline]] bool po_krocich() {
+  Automat a;
+  while (!a.krok(a.cti_znak())) {
+  }
+  a.uloz();
+  if (a.chyba()) {
+    // The offending character is dropped; the current token stays as it was.
+    g.lexChyba = 1;
+    LexikalniChyba(g.aktRadek, g.aktSloupec);
+    return false;
+  }
+  kopiruj_token(a.delka());
+  g.vracenyZnak = a.znak();
+  g.typTokenu = a.typ();
+  return true;
+}
+
 }  // namespace
 
 void novy_vstup(common::Input& soubor) {
@@ -358,21 +503,9 @@ void DalsiToken() {
   // After a lexical error the token stream is frozen; the first request for a further
   // token ends the run rather than let the parser spin on the same token.
   if (g.lexChyba) common::end_run(1);
-  Automat a;
-  while (!a.krok(a.cti_znak())) {
-  }
-  a.uloz();
-  if (a.chyba()) {
-    // The offending character is dropped; the current token stays as it was.
-    g.lexChyba = 1;
-    LexikalniChyba(g.aktRadek, g.aktSloupec);
-    return;
-  }
+  if (!naraz() && !po_krocich()) return;
 
-  g.vracenyZnak = a.znak();
-  g.typTokenu = a.typ();
-  kopiruj_token(a.delka());
-  g.idTokenu = rozpoznej(g.aktToken, a.delka());
+  g.idTokenu = rozpoznej(g.aktToken, g.delka);
   if (je("begin"_t)) ++g.zanoreni;
   if (je("end"_t)) --g.zanoreni;
   g.konecTokenu = 0;

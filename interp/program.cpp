@@ -60,25 +60,19 @@ void C() {
 
 void P() {
   trace("Jsem v P()\n");
-  if (je(";"_t) || je("endif"_t) || je("else"_t)) {
-    trace("jdu zpet\n");
-  } else if (je("while"_t)) {
-    trace("jdu do p2\n");
-    P2();
-  } else if (je("if"_t)) {
-    trace("jdu do p3\n");
-    P3();
-  } else if (je("return"_t)) {
-    trace("jdu do n\n");
-    N();
-  } else if (je("read"_t)) {
-    I();
-  } else if (je("write"_t)) {
-    J();
-  } else if (je("procedura"_t)) {
-    trace("jdu do d\n");
-    D();
-  } else if (g.typTokenu == kPromenna) {
+  switch (g.idTokenu) {
+    case ";"_t:
+    case "endif"_t:
+    case "else"_t: trace("jdu zpet\n"); return;
+    case "while"_t: trace("jdu do p2\n"); return P2();
+    case "if"_t: trace("jdu do p3\n"); return P3();
+    case "return"_t: trace("jdu do n\n"); return N();
+    case "read"_t: return I();
+    case "write"_t: return J();
+    case "procedura"_t: trace("jdu do d\n"); return D();
+    default: break;
+  }
+  if (g.typTokenu == kPromenna) {
     trace("jdu do p1\n");
     P1();
   } else if (g.typTokenu == kSlovo) {

@@ -1,11 +1,14 @@
 #include "eval.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "fixture.h"
 #include "store.h"
@@ -98,6 +101,27 @@ TEST(RealValue, AgreesWithStrtodOnRandomTexts) {
     for (char& c : text) c = abeceda[nahoda() % abeceda.size()];
     ASSERT_TRUE(same_reading(realna(text.c_str()), std::strtod(text.c_str(), nullptr)))
         << '"' << text << '"';
+  }
+}
+
+TEST_F(Evaluation, ArithmeticResultsAreWrittenAsPrintfWritesThem) {
+  // Whole numbers take a shorter way than the library's "%f"; both must agree to the byte,
+  // around the edges of that way (signs, -0, 2^53, 1e18) and on random values.
+  std::vector<double> hodnoty = {
+      0.0,     -0.0,  1.0,    -1.0,     0.5,    -0.5,       1e15,   1e17,
+      9.99e17, 1e18,  -1e18,  1e19,     0x1p53, 0x1p53 + 2, 0x1p63, 123456789012345678.0,
+      1e-7,    -1e-7, 2.5e-6, 0.9999995};
+  std::mt19937_64 nahoda(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = static_cast<double>(static_cast<std::int64_t>(nahoda()) >> (nahoda() % 64));
+    hodnoty.push_back(x);
+    hodnoty.push_back(x / 8);
+  }
+  for (const double x : hodnoty) {
+    char text[64], ocekavano[512];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    std::snprintf(ocekavano, sizeof ocekavano, "%f", x);
+    ASSERT_EQ(operace(text, "*", "1"), ocekavano) << text;
   }
 }
 
