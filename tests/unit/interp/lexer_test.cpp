@@ -1,5 +1,7 @@
 #include "lexer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +173,61 @@ TEST_F(Lexer, TokenOf254CharactersFitsAndThe255thIsAnError) {
   DalsiToken();
   EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n");
   EXPECT_EQ(std::string(g.aktToken), dlouhe);
+}
+
+// The same limit for every kind of token the lexer may take in one pass: a word, a
+// variable, digits, a string.
+TEST_F(Lexer, EveryKindOfTokenFits254CharactersAndNotMore) {
+  // A token of n characters of the kind its first character names.
+  const auto tvar = [](char druh, std::size_t n) {
+    std::string t(n, druh == '$' ? 'v' : druh == '"' ? 's' : druh);
+    t.front() = druh;
+    if (druh == '"') t.back() = '"';
+    return t;
+  };
+  for (const char druh : {'w', '$', '1', '"'}) {
+    nastav_program(tvar(druh, 254) + " " + tvar(druh, 255) + "\n");
+    DalsiToken();
+    EXPECT_EQ(std::string(g.aktToken), tvar(druh, 254)) << druh;
+    zachyt_vystup();
+    DalsiToken();
+    EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n") << druh;
+    SetUp();  // a fresh state for the next kind: the error froze the lexer
+  }
+}
+
+// Tokens that begin in one block of the file and end in the next: every token of the list
+// is made to cross the edge of the 64 KiB block at every one of its characters, and must
+// read as it was written, with the line and column counted across the edge.
+TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
+  const Tokeny tokeny = {{"$promenna_1", 1}, {"==", 4},  {"slovo", 2},  {"12345", 9},
+                         {"\"a b\"", 11},    {"<", 4},   {"1.5E+3", 9}, {";", 3},
+                         {"\"x\\\"y\"", 11}, {"e12", 2}, {"=", 12},     {"(", 4}};
+  std::string telo;
+  for (const auto& [text, typ] : tokeny) telo += text + (typ == 9 ? "\n" : " ");
+  telo += "konec ";
+  for (std::size_t posun = 0; posun < telo.size(); ++posun) {
+    SetUp();
+    std::string program;
+    while (program.size() + 81 < 65536 - telo.size() + posun)
+      program += std::string(80, ' ') + "\n";
+    program += std::string(65536 - telo.size() + posun - program.size(), ' ');
+    nastav_program(program + telo + "x\n");
+    Tokeny precteno;
+    for (std::size_t i = 0; i <= tokeny.size(); ++i) {
+      DalsiToken();
+      ASSERT_EQ(g.lexChyba, 0);
+      precteno.emplace_back(g.aktToken, g.typTokenu);
+    }
+    ASSERT_EQ(precteno.back(), (std::pair<std::string, int>{"konec", 2})) << posun;
+    precteno.pop_back();
+    ASSERT_EQ(precteno, tokeny) << posun;
+    // After "konec" and the blank read as its look-ahead.
+    const std::string precteny = program + telo;
+    ASSERT_EQ(g.aktRadek, std::count(precteny.begin(), precteny.end(), '\n')) << posun;
+    ASSERT_EQ(g.aktSloupec, static_cast<std::int64_t>(precteny.size() - 1 - precteny.rfind('\n')))
+        << posun;
+  }
 }
 
 TEST_F(Lexer, CommentsMayBeOfAnyLength) {
