@@ -349,14 +349,15 @@ void zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoren
 bool bila(unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Between tokens, most tokens are a run that the steps would only collect and then end on
-// the character after it: an operator or ";", a word, a variable, whole digits, a string
+// the character after it: an operator or ";", a word, a variable, a number, a string
 // without escapes. When such a token and the character after it lie in the buffer and the
 // token fits its 254 characters, it is taken here in one pass, with the effect the steps
 // would have had: the same text, length and type in the state record, the character after
 // it read (and counted) as the lookahead, the automaton still in state 0. Anything else, a
 // token that reaches the end of the buffer included, is left untouched for the steps; the
-// blanks before it are taken here, as state 0 would take them. Nothing here prints, so both
-// builds take it. Kept apart from the steps so that the common case needs few registers.
+// blanks and line comments before it are taken here, as states 0 and 9 would take them. Nothing
+// here prints, so both builds take it. Kept apart from the steps so that the common case needs few
+// registers.
 bool naraz() {
   if (g.stav != 0) return false;
   Vstup& v = g.vstup;
@@ -375,13 +376,19 @@ bool naraz() {
   if (bila(c)) g.vracenyZnak = c = 0;
   const unsigned char* r = p;  // the token's characters after its first
   if (c == 0) {
-    for (; p < e && bila(*p); ++p) {
+    for (; p < e; ++p) {
       if (*p == '\n') {
         ++radky;
         zacatekRadku = p + 1;
+      } else if (*p == '#') {  // a line comment, up to the newline that ends it
+        auto* q = static_cast<const unsigned char*>(std::memchr(p, '\n', e - p));
+        if (q == nullptr) break;
+        p = q - 1;
+      } else if (!bila(*p)) {
+        break;
       }
     }
-    if (p == e) {
+    if (p == e || *p == '#') {
       zapis_pozici();
       return false;
     }
@@ -433,8 +440,20 @@ bool naraz() {
       break;
     default:
       if (cislice(c)) {
-        while (t < e && cislice(*t)) ++t;
-        if (t < e && (*t == '.' || *t == 'E')) t = e;
+        // digits ["." digits] ["E" ["+" | "-"] digits]; a point or an E without the digits
+        // it needs is an error, left for the steps to report
+        const auto cislice_za = [&t, e] {
+          if (t == e || !cislice(*t)) return false;
+          while (t < e && cislice(*t)) ++t;
+          return true;
+        };
+        cislice_za();
+        if (t < e && *t == '.' && (++t, !cislice_za())) t = e;
+        if (t < e && *t == 'E') {
+          ++t;
+          if (t < e && (*t == '+' || *t == '-')) ++t;
+          if (!cislice_za()) t = e;
+        }
         typ = kCislo;
       } else if (pismeno(c) && c != 'E' && c != 'e') {
         while (t < e && jmenny(*t)) ++t;

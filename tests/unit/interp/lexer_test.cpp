@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ohlas_chybu{"1. ", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
                       ohlas_chybu{"1.E5", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
                       ohlas_chybu{"12Ex", "\nLexikalni chyba na radku 0, sloupec 9 \n", "prev"},
+                      ohlas_chybu{"1.5E-x", "\nLexikalni chyba na radku 0, sloupec 11 \n", "prev"},
                       ohlas_chybu{"E+x", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
                       ohlas_chybu{"$1", "\nLexikalni chyba na radku 0, sloupec 7 \n", "prev"},
                       ohlas_chybu{"$_-", "\nLexikalni chyba na radku 0, sloupec 8 \n", "prev"},
@@ -204,7 +205,8 @@ TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
                          {"\"a b\"", 11},    {"<", 4},   {"1.5E+3", 9}, {";", 3},
                          {"\"x\\\"y\"", 11}, {"e12", 2}, {"=", 12},     {"(", 4}};
   std::string telo;
-  for (const auto& [text, typ] : tokeny) telo += text + (typ == 9 ? "\n" : " ");
+  for (const auto& [text, typ] : tokeny)
+    telo += text + (typ == 9 ? "\n" : typ == 3 ? "# c\n" : " ");
   telo += "konec ";
   for (std::size_t posun = 0; posun < telo.size(); ++posun) {
     SetUp();
