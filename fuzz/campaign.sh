@@ -7,7 +7,9 @@
 # fit in well under an hour; the bounded runs of the tests keep AddressSanitizer.
 # Prints per target: executions, seconds, executions per second, edges (cov) and features
 # (ft) as libFuzzer counts them, and whether anything was found.
-# Usage: fuzz/campaign.sh [RUNS] [TARGET...]
+# With JOBS=N, a target runs as N processes on one shared corpus, each RUNS/N executions
+# (libFuzzer's -jobs); its figures are their sums. Two processes run at a time in all.
+# Usage: [JOBS=N] fuzz/campaign.sh [RUNS] [TARGET...]
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-10000000}
@@ -24,18 +26,31 @@ mkdir -p "$logs/bin"
 # The campaign runs copies, so that rebuilding during it changes nothing under its feet.
 for t in "${targets[@]}"; do cp "$build/fuzz/$t" "$logs/bin/"; done
 
+jobs=${JOBS:-1}
+root=$PWD
 one() {
   local t=$1 start end status=0
   start=$(date +%s)
-  fuzz/run.sh "$logs/bin/$t" 0 "$runs" > "$logs/$t.log" 2>&1 || status=$?
+  if [ "$jobs" -gt 1 ]; then
+    # libFuzzer writes each job's log as fuzz-N.log in the working directory.
+    rm -rf "$logs/$t.jobs"
+    mkdir -p "$logs/$t.jobs"
+    (cd "$logs/$t.jobs" && "$root/fuzz/run.sh" "$root/$logs/bin/$t" 0 $((runs / jobs)) \
+      -jobs="$jobs" -workers="$jobs") > "$logs/$t.log" 2>&1 || status=$?
+    cat "$logs/$t.jobs"/fuzz-*.log >> "$logs/$t.log"
+    grep -q 'stat::number_of_executed_units' "$logs/$t.log" || status=1
+    [ "$(grep -c 'stat::number_of_executed_units' "$logs/$t.log")" = "$jobs" ] || status=1
+  else
+    fuzz/run.sh "$logs/bin/$t" 0 "$runs" > "$logs/$t.log" 2>&1 || status=$?
+  fi
   end=$(date +%s)
   echo "$status $((end - start))" > "$logs/$t.result"
 }
 running=0
 for t in "${targets[@]}"; do
   one "$t" &
-  running=$((running + 1))
-  if [ $running -ge 2 ]; then wait -n; running=$((running - 1)); fi
+  running=$((running + jobs))
+  while [ $running -ge 2 ]; do wait -n; running=$((running - jobs)); done
 done
 wait
 
@@ -44,10 +59,10 @@ CORPORA=$logs/bin fuzz/coverage.sh "${targets[@]}" > "$logs/coverage.txt"
 printf '%-16s %10s %8s %8s %6s %7s  %s\n' target executions seconds exec/s cov ft result
 for t in "${targets[@]}"; do
   read -r status secs < "$logs/$t.result"
-  done_line=$(grep -E '^#[0-9]+.*DONE' "$logs/$t.log" | tail -1)
-  execs=$(grep -E 'stat::number_of_executed_units' "$logs/$t.log" | awk '{print $2}')
-  cov=$(sed -E 's/.*cov: ([0-9]+).*/\1/' <<< "$done_line")
-  ft=$(sed -E 's/.*ft: ([0-9]+).*/\1/' <<< "$done_line")
+  # Sums over the jobs; edges and features are the largest any job reached.
+  execs=$(grep -E 'stat::number_of_executed_units' "$logs/$t.log" | awk '{s += $2} END {print s}')
+  cov=$(grep -E '^#[0-9]+.*DONE' "$logs/$t.log" | sed -E 's/.*cov: ([0-9]+).*/\1/' | sort -n | tail -1)
+  ft=$(grep -E '^#[0-9]+.*DONE' "$logs/$t.log" | sed -E 's/.*ft: ([0-9]+).*/\1/' | sort -n | tail -1)
   result=clean
   [ "$status" = 0 ] || result="FOUND SOMETHING (status $status, see $logs/$t.log)"
   printf '%-16s %10s %8s %8s %6s %7s  %s\n' "$t" "${execs:-?}" "$secs" \
