@@ -14,6 +14,7 @@ namespace velt {
 struct token {
   int32_t type;
   const char* text;
+  int32_t known;  // the text's index among kKnownTexts (lexer.h), or 0
 };
 
 // A wagon on one of the two shunting-yard tracks.

@@ -120,6 +120,28 @@ TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
   EXPECT_ENDS_WITH(lex(), 2, "LEX: Spatny symbol na radku 2147483650 pobliz '.'.\n");
 }
 
+// The buffer's edge may cut a token, a run of blanks or a comment anywhere: every offset
+// around it reads the same tokens, lines and trace lines.
+TEST(Lexer, TokensAcrossTheBufferEdge) {
+  const std::string body = "read($ab$);\n[> note\nfoo(x_1, $c$) }\nf\n";
+  const Tokens want = {{ID, "read"}, {OP, "("},    {VAR, "ab"}, {OP, ")"},    {SEMI, ";"},
+                       {ID, "foo"},  {OP, "("},    {ID, "x_1"}, {COMMA, ","}, {VAR, "c"},
+                       {OP, ")"},    {BLOCK, "}"}, {ID, "f"}};
+  const std::string trace =
+      "[klic_slovo] read\n[operator] (\n[promenna] ab\n[operator] )\n[ukonznak] ;\n"
+      "[klic_slovo] foo\n[operator] (\n[klic_slovo] x_1\n[carka] ,\n[promenna] c\n"
+      "[operator] )\n[blok] }\n[klic_slovo] f\n";
+  const size_t edge = sizeof file.buf;
+  for (size_t pad = edge - body.size() - 1; pad <= edge + 1; ++pad) {
+    EXPECT_EQ(tokens(std::string(pad, ' ') + body), want) << pad;
+    EXPECT_EQ(radek, 5) << pad;
+    test::load(std::string(pad, ' ') + body);
+    debug = 1;
+    while (!file.eof) lex();
+    EXPECT_EQ(test::output(), trace) << pad;
+  }
+}
+
 TEST(Lexer, TextsStayValidForTheRun) {
   std::string src;
   for (int i = 0; i < 20000; ++i) {
@@ -167,9 +189,12 @@ TEST(LexerDeath, TextLimitIs4000Characters) {
   EXPECT_EQ(tokens(word), (Tokens{{ID, word}}));
   EXPECT_EQ(tokens("\"" + std::string(kMaxText - 1, 's') + "\" "),
             (Tokens{{STR, std::string(kMaxText - 1, 's')}}));
+  EXPECT_EQ(tokens("$" + std::string(kMaxText - 1, 'v') + "$ "),
+            (Tokens{{VAR, std::string(kMaxText - 1, 'v')}}));
+  EXPECT_EQ(tokens(word.substr(1) + "("), (Tokens{{ID, word.substr(1)}, {OP, "("}}));
 
   // The byte after a full text fails whatever it is, even a blank or a closing quote.
-  for (std::string src : {word + "a", word + " ", "\"" + word + "\""}) {
+  for (std::string src : {word + "a", word + " ", "\"" + word + "\"", "$" + word + "$ "}) {
     test::load(src);
     EXPECT_ENDS_WITH(for (;;) lex(), 1, "LEX ERROR: moc dlouhy slovo\n");
   }
