@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -155,24 +156,53 @@ inline const char* uloz(char* text, int n) {
   return text;
 }
 
-// The same for a text of n >= 2 bytes read straight from the buffer at a. A short text is
-// copied in one move of 16 bytes where the arena and the buffer have room for it.
+// The same for a text of n >= 2 bytes read straight from the buffer at a: a name stored lately
+// is shared, any other short text is copied in one move of 16 bytes where the arena and the
+// buffer have room for it.
 [[gnu::noinline]] const char* kopie(const char* s, int n) {
   char* text = arena_take(texty, static_cast<size_t>(n) + 1);
   std::memcpy(text, s, static_cast<size_t>(n));
   text[n] = '\0';
   return text;
 }
+// The bytes of a text shorter than 16 that the key of a lately stored name keeps.
+struct Maska {
+  uint64_t a, b;
+};
+constexpr std::array<Maska, 16> make_masky() {
+  std::array<Maska, 16> k{};
+  constexpr auto prvnich = [](int n) -> uint64_t {  // the first n bytes of a word, 0 <= n <= 8
+    if (n == 8) return ~uint64_t{0};
+    if (n == 0) return 0;
+    if constexpr (std::endian::native == std::endian::little) return (uint64_t{1} << 8 * n) - 1;
+    return ~uint64_t{0} << (64 - 8 * n);
+  };
+  for (int n = 0; n < 16; ++n) k[n] = {prvnich(std::min(n, 8)), prvnich(std::max(n - 8, 0))};
+  return k;
+}
+constexpr std::array<Maska, 16> kMasky = make_masky();
+
 inline const char* uloz_z_bufferu(const unsigned char* a, int n) {
   const char* s = reinterpret_cast<const char*>(a);
   Pevny p = pevny_text(s, n);
   t.known = p.known;
   if (p.text != nullptr) return p.text;
+  if (n >= 16 || a + 16 > file.buf + sizeof file.buf) return kopie(s, n);
+  // A name holds no zero byte, so the key tells its length too.
+  uint64_t x, y;
+  std::memcpy(&x, s, 8);
+  std::memcpy(&y, s + 8, 8);
+  x &= kMasky[n].a;
+  y &= kMasky[n].b;
+  nedavny& d = nedavne[((x ^ (y * 0xc2b2ae3d27d4eb4f)) * 0x9e3779b97f4a7c15) >> 52];
+  static_assert(kNedavnych == 1 << 12);
+  if (d.a == x && d.b == y && d.beh == beh) return d.text;
   char* text = texty.cur;
-  if (n >= 16 || texty.end - text < 16 || a + 16 > file.buf + sizeof file.buf) return kopie(s, n);
+  if (texty.end - text < 16) return kopie(s, n);
   std::memcpy(text, s, 16);
   text[n] = '\0';
   texty.cur = text + n + 1;
+  d = {x, y, text, beh};
   return text;
 }
 
@@ -238,6 +268,26 @@ constexpr std::array<ZeStartu, 256> kZeStartu = make_ze_startu();
   common::out::str(t.text);
   common::out::ch('\n');
   return t.text;
+}
+
+// The inside of a block comment from q (qC2, and qC3 after a ']'): the byte after its closing
+// ']', or null where the buffer ends first. Its newlines are added to r only when it closes.
+inline const unsigned char* za_komentarem(const unsigned char* q, const unsigned char* e,
+                                          int64_t& r) {
+  int64_t radky = 0;
+  for (;;) {
+    while (q < e && *q != ']') radky += *q++ == '\n';  // qC2
+    if (q == e) return nullptr;
+    ++q;
+    // qC3: a byte that is neither ']' nor a tab, a newline or a printable byte stays in it;
+    // any of those but ']' goes back to qC2, where the loop above takes it.
+    while (q < e && *q != ']' && *q != '\t' && *q != '\n' && !tisknutelny(*q)) ++q;
+    if (q == e) return nullptr;
+    if (*q == ']') {
+      r += radky;
+      return q + 1;
+    }
+  }
 }
 
 // Hands out the token just read.
@@ -473,7 +523,8 @@ const char* lex() {
   int64_t r = radek;
   // The commonest tokens whole, when the buffer holds them and the byte after them: one
   // byte (qF), a name without underscores (qR1F) and a variable ($ qV1 qV2 $). Before them,
-  // blanks (qS) and line comments ([ qC4 > qC1 up to the newline, itself a blank of qS). The
+  // blanks (qS) and comments: a line comment ([ qC4 > qC1 up to the newline, itself a blank
+  // of qS) and a block comment ([ qC4 [ qC2 qC3 up to the closing ]] and the byte after). The
   // byte after a token is only looked at, as the automaton looks at its lookahead. Anything
   // else, a text that would reach the length limit or a run that the buffer cuts off
   // included, goes to the automaton from the first byte not yet taken. The position and the
@@ -521,9 +572,15 @@ const char* lex() {
         return vydej(uloz_z_bufferu(p + 1, static_cast<int>(q - p - 1)));
       }
       case qC4: {
-        if (p[1] != '>') break;
         const unsigned char* q = p + 2;
-        while (q < e && *q != '\n') ++q;
+        if (p[1] == '>') {
+          while (q < e && *q != '\n') ++q;
+        } else if (p[1] == '[') {
+          q = za_komentarem(q, e, r);
+          if (q == nullptr) break;
+        } else {
+          break;
+        }
         if (q == e) break;
         p = q;
         continue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +113,19 @@ TEST(Lexer, LineCounting) {
 
 // A file of more than 2^31 lines: the count goes on past the 32-bit range and the message
 // shows its true value. Starting just below the limit stands in for the 2 GB of newlines.
+// Comments after a token, where lex() skips them whole: after one ']', a control byte or a
+// byte above 127 keeps the comment ready to close, anything else reopens it.
+TEST(Lexer, CommentsBetweenTokens) {
+  const char* cases[] = {
+      "x [[ a ]\r] y ", "x [[ a ]\xff] y ", "x [[ a ]x] ]] y ", "x [[ ]\n]\n]] y ",
+      "x [[\n\n]]\ny ", "x [> c\n y ",      "x [> [[ \ny ",     "x [[ [> ]] y ",
+  };
+  for (const char* src : cases) {
+    EXPECT_EQ(tokens(src), (Tokens{{ID, "x"}, {ID, "y"}})) << src;
+    EXPECT_EQ(radek, 1 + std::count(src, src + std::strlen(src), '\n')) << src;
+  }
+}
+
 TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
   test::load("a\n\n[> x\n\"s\n\" .");
   radek = 2147483646;  // 2^31 - 2
@@ -156,6 +171,32 @@ TEST(Lexer, TextsStayValidForTheRun) {
     ASSERT_EQ(std::string(held[2 * i]), std::string("name").append(n));
     ASSERT_EQ(std::string(held[2 * i + 1]), std::string("s").append(n));
   }
+}
+
+// A name met again may share the text stored when it was met first: names that share their
+// first bytes, of every length around the 16 bytes such a text is known by, and more names
+// than it keeps, read back as written, as variables too, and a new run shares nothing with
+// the one before.
+TEST(Lexer, NamesMetAgainReadBackTheSame) {
+  std::vector<std::string> names;
+  for (int n = 2; n <= 20; ++n) names.push_back(std::string("abcdefghijklmnopqrst", n));
+  for (int n = 2; n <= 20; ++n) names.push_back(std::string(n - 1, 'a') + "b");
+  for (int i = 0; i < 10000; ++i)
+    names.push_back(std::string("n").append(std::to_string(i % 5000)));
+  std::string src;
+  Tokens want;
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& name : names) {
+      src.append(name).append(" $").append(name).append("$ ");
+      want.emplace_back(ID, name);
+      want.emplace_back(VAR, name);
+    }
+  EXPECT_EQ(tokens(src), want);
+
+  // The first run's text is stored where the second run stores another first (a first
+  // token, read before the buffer is filled, goes by the automaton alone and is not kept).
+  EXPECT_EQ(tokens("x onlyhere "), (Tokens{{ID, "x"}, {ID, "onlyhere"}}));
+  EXPECT_EQ(tokens("x other onlyhere "), (Tokens{{ID, "x"}, {ID, "other"}, {ID, "onlyhere"}}));
 }
 
 TEST(Lexer, DebugTrace) {
