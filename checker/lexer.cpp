@@ -156,15 +156,14 @@ inline const char* uloz(char* text, int n) {
   return text;
 }
 
-// The same for a text of n >= 2 bytes read straight from the buffer at a: a name stored lately
-// is shared, any other short text is copied in one move of 16 bytes where the arena and the
-// buffer have room for it.
+// A copy of n bytes at s in the arena.
 [[gnu::noinline]] const char* kopie(const char* s, int n) {
   char* text = arena_take(texty, static_cast<size_t>(n) + 1);
   std::memcpy(text, s, static_cast<size_t>(n));
   text[n] = '\0';
   return text;
 }
+
 // The bytes of a text shorter than 16 that the key of a lately stored name keeps.
 struct Maska {
   uint64_t a, b;
@@ -182,6 +181,12 @@ constexpr std::array<Maska, 16> make_masky() {
 }
 constexpr std::array<Maska, 16> kMasky = make_masky();
 
+static_assert(std::has_single_bit(static_cast<unsigned>(kNedavnych)));
+constexpr int kNedavnychBitu = std::countr_zero(static_cast<unsigned>(kNedavnych));
+
+// What uloz does, for a text of n >= 2 bytes of a name read straight from the buffer at a: a
+// name stored lately is shared, any other short one is copied in one move of 16 bytes where
+// the arena and the buffer have room for it.
 inline const char* uloz_z_bufferu(const unsigned char* a, int n) {
   const char* s = reinterpret_cast<const char*>(a);
   Pevny p = pevny_text(s, n);
@@ -194,8 +199,8 @@ inline const char* uloz_z_bufferu(const unsigned char* a, int n) {
   std::memcpy(&y, s + 8, 8);
   x &= kMasky[n].a;
   y &= kMasky[n].b;
-  nedavny& d = nedavne[((x ^ (y * 0xc2b2ae3d27d4eb4f)) * 0x9e3779b97f4a7c15) >> 52];
-  static_assert(kNedavnych == 1 << 12);
+  nedavny& d =
+      nedavne[((x ^ (y * 0xc2b2ae3d27d4eb4f)) * 0x9e3779b97f4a7c15) >> (64 - kNedavnychBitu)];
   if (d.a == x && d.b == y && d.beh == beh) return d.text;
   char* text = texty.cur;
   if (texty.end - text < 16) return kopie(s, n);
@@ -575,13 +580,13 @@ const char* lex() {
         const unsigned char* q = p + 2;
         if (p[1] == '>') {
           while (q < e && *q != '\n') ++q;
+          if (q == e) break;
         } else if (p[1] == '[') {
-          q = za_komentarem(q, e, r);
+          q = za_komentarem(q, e, r);  // has counted its lines once it returns a position
           if (q == nullptr) break;
         } else {
           break;
         }
-        if (q == e) break;
         p = q;
         continue;
       }

@@ -17,6 +17,10 @@ inline constexpr const char* kKnownTexts[] = {
     "*",     "/",  "%",  "^",  "<",    ">",    "=",     "<=",    ">=",      "<>",
     "&&",    "||", ":=", "if", "read", "else", "while", "write", "function"};
 
+// Never defined: reached only for a text that is not known, where it is no constant, so that
+// such a use does not compile.
+void not_a_known_text();
+
 // The index of a text among kKnownTexts; a text that is not there does not compile.
 consteval int32_t known_text(const char* text) {
   for (int32_t i = 1; i < static_cast<int32_t>(std::size(kKnownTexts)); ++i) {
@@ -25,7 +29,8 @@ consteval int32_t known_text(const char* text) {
     while (*a != '\0' && *a == *b) ++a, ++b;
     if (*a == *b) return i;
   }
-  throw "not a text the grammar compares with";
+  not_a_known_text();
+  return 0;
 }
 
 // Reads the next token into t and returns t.text. At the end of the input it returns the text

@@ -138,7 +138,7 @@ TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
 // The buffer's edge may cut a token, a run of blanks or a comment anywhere: every offset
 // around it reads the same tokens, lines and trace lines.
 TEST(Lexer, TokensAcrossTheBufferEdge) {
-  const std::string body = "read($ab$);\n[> note\nfoo(x_1, $c$) }\nf\n";
+  const std::string body = "read($ab$);\n[> note\nfoo(x_1, $c$)[[ a\n]]}\nf\n";
   const Tokens want = {{ID, "read"}, {OP, "("},    {VAR, "ab"}, {OP, ")"},    {SEMI, ";"},
                        {ID, "foo"},  {OP, "("},    {ID, "x_1"}, {COMMA, ","}, {VAR, "c"},
                        {OP, ")"},    {BLOCK, "}"}, {ID, "f"}};
@@ -149,7 +149,7 @@ TEST(Lexer, TokensAcrossTheBufferEdge) {
   const size_t edge = sizeof file.buf;
   for (size_t pad = edge - body.size() - 1; pad <= edge + 1; ++pad) {
     EXPECT_EQ(tokens(std::string(pad, ' ') + body), want) << pad;
-    EXPECT_EQ(radek, 5) << pad;
+    EXPECT_EQ(radek, 6) << pad;
     test::load(std::string(pad, ' ') + body);
     debug = 1;
     while (!file.eof) lex();
