@@ -1,5 +1,6 @@
 #include "grammar.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "lexer.h"
@@ -65,21 +66,26 @@ void trace(const char* routine) {
   }
 }
 
-// Short texts: an inline loop is cheaper than a call to strcmp.
-inline bool is(const char* text) {
-  const char* a = t.text;
-  while (*text != '\0' && *a == *text) ++a, ++text;
-  return *a == *text;
-}
+// A text the grammar compares the token with, as its index among the known texts: the lexer
+// gives each token that index, so a comparison is one of numbers.
+struct Text {
+  int32_t known;
+  consteval Text(const char* text) : known(known_text(text)) {}
+};
+inline bool is(Text text) { return t.known == text.known; }
 
-bool in(std::initializer_list<const char*> texts) {
-  for (const char* s : texts)
-    if (is(s)) return true;
-  return false;
-}
+// Texts of which the token may have any, as a set of their indices.
+struct Texts {
+  uint64_t set = 0;
+  consteval Texts(std::initializer_list<const char*> texts) {
+    for (const char* s : texts) set |= uint64_t{1} << known_text(s);
+  }
+};
+static_assert(std::size(kKnownTexts) <= 64, "a set of known texts is one 64-bit word");
+inline bool in(Texts texts) { return (texts.set >> t.known) & 1; }
 
 // Consumes a token that must have the given text.
-void expect(const char* text, const char* zprava) {
+void expect(Text text, const char* zprava) {
   if (!is(text)) syntax(zprava);
   lex();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -94,38 +95,119 @@ constexpr Znaky make_znaky() {
 }
 constexpr Znaky kZnaky = make_znaky();
 
-// A static copy of a text that many tokens share (operators, keywords), or null.
-const char* pevny_text(const char* s, int n) {
+// t.known of each one-byte text.
+constexpr std::array<int8_t, 256> make_znamy_znak() {
+  std::array<int8_t, 256> k{};
+  for (int i = 1; i < static_cast<int>(std::size(kKnownTexts)); ++i)
+    if (kKnownTexts[i][0] != '\0' && kKnownTexts[i][1] == '\0')
+      k[static_cast<unsigned char>(kKnownTexts[i][0])] = static_cast<int8_t>(i);
+  return k;
+}
+constexpr std::array<int8_t, 256> kZnamyZnak = make_znamy_znak();
+
+// A shared text of a token (operators, keywords, one-byte texts), or null.
+struct Pevny {
+  const char* text;
+  int32_t known;  // t.known
+};
+consteval Pevny znamy(const char* text) { return {text, known_text(text)}; }
+// Byte by byte: a few compares in line, where memcmp of an odd length would be a call.
+inline bool stejne(const char* s, const char* text, int n) {
+  for (int i = 0; i < n; ++i)
+    if (s[i] != text[i]) return false;
+  return true;
+}
+inline Pevny pevny_text(const char* s, int n) {
   switch (n) {
-    case 0: return "";
-    case 1: return kZnaky.z[static_cast<unsigned char>(s[0])];
+    case 0: return {"", 0};
+    case 1: {
+      const auto c = static_cast<unsigned char>(s[0]);
+      return {kZnaky.z[c], kZnamyZnak[c]};
+    }
     case 2:
       switch (s[0]) {
-        case '&': return s[1] == '&' ? "&&" : nullptr;
-        case '|': return s[1] == '|' ? "||" : nullptr;
-        case ':': return s[1] == '=' ? ":=" : nullptr;
-        case '<': return s[1] == '=' ? "<=" : s[1] == '>' ? "<>" : nullptr;
-        case '>': return s[1] == '=' ? ">=" : nullptr;
-        case 'i': return s[1] == 'f' ? "if" : nullptr;
-        default: return nullptr;
+        case '&': return s[1] == '&' ? znamy("&&") : Pevny{};
+        case '|': return s[1] == '|' ? znamy("||") : Pevny{};
+        case ':': return s[1] == '=' ? znamy(":=") : Pevny{};
+        case '<': return s[1] == '=' ? znamy("<=") : s[1] == '>' ? znamy("<>") : Pevny{};
+        case '>': return s[1] == '=' ? znamy(">=") : Pevny{};
+        case 'i': return s[1] == 'f' ? znamy("if") : Pevny{};
+        default: return {};
       }
     case 4:
-      if (std::memcmp(s, "read", 4) == 0) return "read";
-      return std::memcmp(s, "else", 4) == 0 ? "else" : nullptr;
+      if (stejne(s, "read", 4)) return znamy("read");
+      return stejne(s, "else", 4) ? znamy("else") : Pevny{};
     case 5:
-      if (std::memcmp(s, "while", 5) == 0) return "while";
-      return std::memcmp(s, "write", 5) == 0 ? "write" : nullptr;
-    case 8: return std::memcmp(s, "function", 8) == 0 ? "function" : nullptr;
-    default: return nullptr;
+      if (stejne(s, "while", 5)) return znamy("while");
+      return stejne(s, "write", 5) ? znamy("write") : Pevny{};
+    case 8: return stejne(s, "function", 8) ? znamy("function") : Pevny{};
+    default: return {};
   }
 }
 
-// Keeps the text written at the arena's free end for the rest of the run.
+// Keeps the text written at the arena's free end for the rest of the run, unless a shared
+// text stands for it.
 inline const char* uloz(char* text, int n) {
-  if (n == 1) return kZnaky.z[static_cast<unsigned char>(text[0])];  // the commonest kind
+  Pevny p = pevny_text(text, n);
+  t.known = p.known;
+  if (p.text != nullptr) return p.text;
   text[n] = '\0';
-  if (const char* p = pevny_text(text, n)) return p;
   arena_take(texty, static_cast<size_t>(n) + 1);
+  return text;
+}
+
+// A copy of n bytes at s in the arena.
+[[gnu::noinline]] const char* kopie(const char* s, int n) {
+  char* text = arena_take(texty, static_cast<size_t>(n) + 1);
+  std::memcpy(text, s, static_cast<size_t>(n));
+  text[n] = '\0';
+  return text;
+}
+
+// The bytes of a text shorter than 16 that the key of a lately stored name keeps.
+struct Maska {
+  uint64_t a, b;
+};
+constexpr std::array<Maska, 16> make_masky() {
+  std::array<Maska, 16> k{};
+  constexpr auto prvnich = [](int n) -> uint64_t {  // the first n bytes of a word, 0 <= n <= 8
+    if (n == 8) return ~uint64_t{0};
+    if (n == 0) return 0;
+    if constexpr (std::endian::native == std::endian::little) return (uint64_t{1} << 8 * n) - 1;
+    return ~uint64_t{0} << (64 - 8 * n);
+  };
+  for (int n = 0; n < 16; ++n) k[n] = {prvnich(std::min(n, 8)), prvnich(std::max(n - 8, 0))};
+  return k;
+}
+constexpr std::array<Maska, 16> kMasky = make_masky();
+
+static_assert(std::has_single_bit(static_cast<unsigned>(kNedavnych)));
+constexpr int kNedavnychBitu = std::countr_zero(static_cast<unsigned>(kNedavnych));
+
+// What uloz does, for a text of n >= 2 bytes of a name read straight from the buffer at a: a
+// name stored lately is shared, any other short one is copied in one move of 16 bytes where
+// the arena and the buffer have room for it.
+inline const char* uloz_z_bufferu(const unsigned char* a, int n) {
+  const char* s = reinterpret_cast<const char*>(a);
+  Pevny p = pevny_text(s, n);
+  t.known = p.known;
+  if (p.text != nullptr) return p.text;
+  if (n >= 16 || a + 16 > file.buf + sizeof file.buf) return kopie(s, n);
+  // A name holds no zero byte, so the key tells its length too.
+  uint64_t x, y;
+  std::memcpy(&x, s, 8);
+  std::memcpy(&y, s + 8, 8);
+  x &= kMasky[n].a;
+  y &= kMasky[n].b;
+  nedavny& d =
+      nedavne[((x ^ (y * 0xc2b2ae3d27d4eb4f)) * 0x9e3779b97f4a7c15) >> (64 - kNedavnychBitu)];
+  if (d.a == x && d.b == y && d.beh == beh) return d.text;
+  char* text = texty.cur;
+  if (texty.end - text < 16) return kopie(s, n);
+  std::memcpy(text, s, 16);
+  text[n] = '\0';
+  texty.cur = text + n + 1;
+  d = {x, y, text, beh};
   return text;
 }
 
@@ -183,9 +265,47 @@ constexpr std::array<ZeStartu, 256> make_ze_startu() {
 }
 constexpr std::array<ZeStartu, 256> kZeStartu = make_ze_startu();
 
-}  // namespace
+// The token's trace line, where the debug mode asks for it.
+[[gnu::cold]] const char* ohlas() {
+  common::out::ch('[');
+  common::out::str(TYPY_TOKENU[t.type]);
+  common::out::put("] ");
+  common::out::str(t.text);
+  common::out::ch('\n');
+  return t.text;
+}
 
-const char* lex() {
+// The inside of a block comment from q (qC2, and qC3 after a ']'): the byte after its closing
+// ']', or null where the buffer ends first. Its newlines are added to r only when it closes.
+inline const unsigned char* za_komentarem(const unsigned char* q, const unsigned char* e,
+                                          int64_t& r) {
+  int64_t radky = 0;
+  for (;;) {
+    while (q < e && *q != ']') radky += *q++ == '\n';  // qC2
+    if (q == e) return nullptr;
+    ++q;
+    // qC3: a byte that is neither ']' nor a tab, a newline or a printable byte stays in it;
+    // any of those but ']' goes back to qC2, where the loop above takes it.
+    while (q < e && *q != ']' && *q != '\t' && *q != '\n' && !tisknutelny(*q)) ++q;
+    if (q == e) return nullptr;
+    if (*q == ']') {
+      r += radky;
+      return q + 1;
+    }
+  }
+}
+
+// Hands out the token just read.
+inline const char* vydej(const char* text) {
+  t.text = text;
+  if (debug == 1) return ohlas();
+  return text;
+}
+
+// The automaton itself, one byte at a time from the state qS at the current position: every
+// token that the fast paths in lex() leave to it (and any token they may take, read the slow
+// way).
+[[gnu::noinline]] const char* automat() {
   char* text = arena_reserve(texty, kMaxText + 1);
   int n = 0;
   Stav s = qS;
@@ -209,7 +329,7 @@ const char* lex() {
     }
     if (c < 0) {  // the token, if any, is what the end of the input cut off
       ULOZ_POZICI();
-      t.text = uloz(text, n);
+      t.text = uloz(text, n);  // with no trace line
       return t.text;
     }
     if (n == kMaxText) {
@@ -396,15 +516,87 @@ hotovo:
 #undef ULOZ_POZICI
   if (s == qD1F) t.type = 5;
   if (n == 0) t.type = 1;
-  t.text = uloz(text, n);
-  if (debug == 1) {
-    common::out::ch('[');
-    common::out::str(TYPY_TOKENU[t.type]);
-    common::out::put("] ");
-    common::out::str(t.text);
-    common::out::ch('\n');
+  return vydej(uloz(text, n));
+}
+
+}  // namespace
+
+const char* lex() {
+  const unsigned char* const b = file.buf;
+  const unsigned char* p = b + file.pos;
+  const unsigned char* const e = b + file.end;
+  int64_t r = radek;
+  // The commonest tokens whole, when the buffer holds them and the byte after them: one
+  // byte (qF), a name without underscores (qR1F) and a variable ($ qV1 qV2 $). Before them,
+  // blanks (qS) and comments: a line comment ([ qC4 > qC1 up to the newline, itself a blank
+  // of qS) and a block comment ([ qC4 [ qC2 qC3 up to the closing ]] and the byte after). The
+  // byte after a token is only looked at, as the automaton looks at its lookahead. Anything
+  // else, a text that would reach the length limit or a run that the buffer cuts off
+  // included, goes to the automaton from the first byte not yet taken. The position and the
+  // line count are written back before a text is stored, so that nothing else is live then.
+  for (;;) {
+    while (p < e && mezera(*p)) r += *p++ == '\n';
+    if (e - p < 2) break;
+    const int c = *p;
+    const ZeStartu& z = kZeStartu[c];
+    switch (z.dalsi) {
+      case qF:
+        file.pos = p + 1 - b;
+        radek = r;
+        t.type = z.typ;
+        t.known = kZnamyZnak[c];
+        return vydej(kZnaky.z[c]);
+      case qR1F: {
+        // At most kMaxText - 1 bytes: the lookahead of a full text is an error.
+        const unsigned char* const k = e - p > kMaxText ? p + kMaxText : e;
+        const unsigned char* q = p + 1;
+        while (q < k && alnum(*q)) ++q;
+        if (q == k || *q == '_') break;
+        file.pos = q - b;
+        radek = r;
+        t.type = z.typ;
+        if (q - p == 1) {
+          t.known = kZnamyZnak[c];
+          return vydej(kZnaky.z[c]);
+        }
+        return vydej(uloz_z_bufferu(p, static_cast<int>(q - p)));
+      }
+      case qV1: {
+        // The name: 1 to kMaxText - 1 bytes, then the closing '$' and a lookahead.
+        const unsigned char* const k = e - p > kMaxText + 1 ? p + kMaxText + 1 : e;
+        const unsigned char* q = p + 1;
+        while (q < k && jmenny(*q)) ++q;
+        if (q == k || q == p + 1 || *q != '$' || e - q < 2) break;
+        file.pos = q + 1 - b;
+        radek = r;
+        t.type = 2;
+        if (q - p == 2) {
+          t.known = kZnamyZnak[p[1]];
+          return vydej(kZnaky.z[p[1]]);
+        }
+        return vydej(uloz_z_bufferu(p + 1, static_cast<int>(q - p - 1)));
+      }
+      case qC4: {
+        const unsigned char* q = p + 2;
+        if (p[1] == '>') {
+          while (q < e && *q != '\n') ++q;
+          if (q == e) break;
+        } else if (p[1] == '[') {
+          q = za_komentarem(q, e, r);  // has counted its lines once it returns a position
+          if (q == nullptr) break;
+        } else {
+          break;
+        }
+        p = q;
+        continue;
+      }
+      default: break;
+    }
+    break;
   }
-  return t.text;
+  file.pos = p - b;
+  radek = r;
+  return automat();
 }
 
 void write(const char* text) {

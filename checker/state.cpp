@@ -16,6 +16,8 @@ const char* const STAVY[22] = {
 token t;
 int64_t radek = 1;
 Arena texty;
+nedavny nedavne[kNedavnych];
+uint64_t beh = 1;
 
 int32_t debug = 0;
 common::Source file;
@@ -34,6 +36,7 @@ int32_t scope = 0;
 
 void reset_state() {
   arena_reset(texty);
+  ++beh;
   arena_reset(depo);
   // The tracks' texts keep a small buffer for the next run; a big one is given back.
   for (Pas* p : {&slepa_kolej_text, &vysledek_text}) {

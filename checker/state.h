@@ -14,6 +14,7 @@ namespace velt {
 struct token {
   int32_t type;
   const char* text;
+  int32_t known;  // the text's index among kKnownTexts (lexer.h), or 0
 };
 
 // A wagon on one of the two shunting-yard tracks.
@@ -48,6 +49,18 @@ extern token t;
 extern int64_t
     radek;           // wide enough for any file; also raised by the driver for a skipped first line
 extern Arena texty;  // token texts
+
+// A name the lexer stored lately, by its first 16 bytes (zero past its end): a name met again
+// takes that text instead of a copy of its own.
+struct nedavny {
+  uint64_t a;
+  uint64_t b;
+  const char* text;
+  uint64_t beh;  // the run that stored it: the texts of an earlier run are gone
+};
+inline constexpr int kNedavnych = 4096;
+extern nedavny nedavne[kNedavnych];
+extern uint64_t beh;  // the current run, counted from 1
 
 // driver
 extern int32_t debug;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +113,19 @@ TEST(Lexer, LineCounting) {
 
 // A file of more than 2^31 lines: the count goes on past the 32-bit range and the message
 // shows its true value. Starting just below the limit stands in for the 2 GB of newlines.
+// Comments after a token, where lex() skips them whole: after one ']', a control byte or a
+// byte above 127 keeps the comment ready to close, anything else reopens it.
+TEST(Lexer, CommentsBetweenTokens) {
+  const char* cases[] = {
+      "x [[ a ]\r] y ", "x [[ a ]\xff] y ", "x [[ a ]x] ]] y ", "x [[ ]\n]\n]] y ",
+      "x [[\n\n]]\ny ", "x [> c\n y ",      "x [> [[ \ny ",     "x [[ [> ]] y ",
+  };
+  for (const char* src : cases) {
+    EXPECT_EQ(tokens(src), (Tokens{{ID, "x"}, {ID, "y"}})) << src;
+    EXPECT_EQ(radek, 1 + std::count(src, src + std::strlen(src), '\n')) << src;
+  }
+}
+
 TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
   test::load("a\n\n[> x\n\"s\n\" .");
   radek = 2147483646;  // 2^31 - 2
@@ -118,6 +133,28 @@ TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
   lex();
   EXPECT_EQ(radek, 2147483650);
   EXPECT_ENDS_WITH(lex(), 2, "LEX: Spatny symbol na radku 2147483650 pobliz '.'.\n");
+}
+
+// The buffer's edge may cut a token, a run of blanks or a comment anywhere: every offset
+// around it reads the same tokens, lines and trace lines.
+TEST(Lexer, TokensAcrossTheBufferEdge) {
+  const std::string body = "read($ab$);\n[> note\nfoo(x_1, $c$)[[ a\n]]}\nf\n";
+  const Tokens want = {{ID, "read"}, {OP, "("},    {VAR, "ab"}, {OP, ")"},    {SEMI, ";"},
+                       {ID, "foo"},  {OP, "("},    {ID, "x_1"}, {COMMA, ","}, {VAR, "c"},
+                       {OP, ")"},    {BLOCK, "}"}, {ID, "f"}};
+  const std::string trace =
+      "[klic_slovo] read\n[operator] (\n[promenna] ab\n[operator] )\n[ukonznak] ;\n"
+      "[klic_slovo] foo\n[operator] (\n[klic_slovo] x_1\n[carka] ,\n[promenna] c\n"
+      "[operator] )\n[blok] }\n[klic_slovo] f\n";
+  const size_t edge = sizeof file.buf;
+  for (size_t pad = edge - body.size() - 1; pad <= edge + 1; ++pad) {
+    EXPECT_EQ(tokens(std::string(pad, ' ') + body), want) << pad;
+    EXPECT_EQ(radek, 6) << pad;
+    test::load(std::string(pad, ' ') + body);
+    debug = 1;
+    while (!file.eof) lex();
+    EXPECT_EQ(test::output(), trace) << pad;
+  }
 }
 
 TEST(Lexer, TextsStayValidForTheRun) {
@@ -134,6 +171,32 @@ TEST(Lexer, TextsStayValidForTheRun) {
     ASSERT_EQ(std::string(held[2 * i]), std::string("name").append(n));
     ASSERT_EQ(std::string(held[2 * i + 1]), std::string("s").append(n));
   }
+}
+
+// A name met again may share the text stored when it was met first: names that share their
+// first bytes, of every length around the 16 bytes such a text is known by, and more names
+// than it keeps, read back as written, as variables too, and a new run shares nothing with
+// the one before.
+TEST(Lexer, NamesMetAgainReadBackTheSame) {
+  std::vector<std::string> names;
+  for (int n = 2; n <= 20; ++n) names.push_back(std::string("abcdefghijklmnopqrst", n));
+  for (int n = 2; n <= 20; ++n) names.push_back(std::string(n - 1, 'a') + "b");
+  for (int i = 0; i < 10000; ++i)
+    names.push_back(std::string("n").append(std::to_string(i % 5000)));
+  std::string src;
+  Tokens want;
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& name : names) {
+      src.append(name).append(" $").append(name).append("$ ");
+      want.emplace_back(ID, name);
+      want.emplace_back(VAR, name);
+    }
+  EXPECT_EQ(tokens(src), want);
+
+  // The first run's text is stored where the second run stores another first (a first
+  // token, read before the buffer is filled, goes by the automaton alone and is not kept).
+  EXPECT_EQ(tokens("x onlyhere "), (Tokens{{ID, "x"}, {ID, "onlyhere"}}));
+  EXPECT_EQ(tokens("x other onlyhere "), (Tokens{{ID, "x"}, {ID, "other"}, {ID, "onlyhere"}}));
 }
 
 TEST(Lexer, DebugTrace) {
@@ -167,9 +230,12 @@ TEST(LexerDeath, TextLimitIs4000Characters) {
   EXPECT_EQ(tokens(word), (Tokens{{ID, word}}));
   EXPECT_EQ(tokens("\"" + std::string(kMaxText - 1, 's') + "\" "),
             (Tokens{{STR, std::string(kMaxText - 1, 's')}}));
+  EXPECT_EQ(tokens("$" + std::string(kMaxText - 1, 'v') + "$ "),
+            (Tokens{{VAR, std::string(kMaxText - 1, 'v')}}));
+  EXPECT_EQ(tokens(word.substr(1) + "("), (Tokens{{ID, word.substr(1)}, {OP, "("}}));
 
   // The byte after a full text fails whatever it is, even a blank or a closing quote.
-  for (std::string src : {word + "a", word + " ", "\"" + word + "\""}) {
+  for (std::string src : {word + "a", word + " ", "\"" + word + "\"", "$" + word + "$ "}) {
     test::load(src);
     EXPECT_ENDS_WITH(for (;;) lex(), 1, "LEX ERROR: moc dlouhy slovo\n");
   }
