@@ -37,9 +37,10 @@ one() {
     mkdir -p "$logs/$t.jobs"
     (cd "$logs/$t.jobs" && "$root/fuzz/run.sh" "$root/$logs/bin/$t" 0 $((runs / jobs)) \
       -jobs="$jobs" -workers="$jobs") > "$logs/$t.log" 2>&1 || status=$?
-    cat "$logs/$t.jobs"/fuzz-*.log >> "$logs/$t.log"
-    grep -q 'stat::number_of_executed_units' "$logs/$t.log" || status=1
-    [ "$(grep -c 'stat::number_of_executed_units' "$logs/$t.log")" = "$jobs" ] || status=1
+    # Every job must have ended well and printed its figures.
+    [ "$(grep -c 'exited with exit code 0 ===' "$logs/$t.log")" = "$jobs" ] || status=1
+    [ "$(cat "$logs/$t.jobs"/fuzz-*.log | grep -c 'stat::number_of_executed_units')" = "$jobs" ] ||
+      status=1
   else
     fuzz/run.sh "$logs/bin/$t" 0 "$runs" > "$logs/$t.log" 2>&1 || status=$?
   fi
@@ -59,10 +60,11 @@ CORPORA=$logs/bin fuzz/coverage.sh "${targets[@]}" > "$logs/coverage.txt"
 printf '%-16s %10s %8s %8s %6s %7s  %s\n' target executions seconds exec/s cov ft result
 for t in "${targets[@]}"; do
   read -r status secs < "$logs/$t.result"
-  # Sums over the jobs; edges and features are the largest any job reached.
-  execs=$(grep -E 'stat::number_of_executed_units' "$logs/$t.log" | awk '{s += $2} END {print s}')
-  cov=$(grep -E '^#[0-9]+.*DONE' "$logs/$t.log" | sed -E 's/.*cov: ([0-9]+).*/\1/' | sort -n | tail -1)
-  ft=$(grep -E '^#[0-9]+.*DONE' "$logs/$t.log" | sed -E 's/.*ft: ([0-9]+).*/\1/' | sort -n | tail -1)
+  # Sums over the jobs' own logs; edges and features are the largest any job reached.
+  if [ "$jobs" -gt 1 ]; then found=("$logs/$t.jobs"/fuzz-*.log); else found=("$logs/$t.log"); fi
+  execs=$(cat "${found[@]}" | grep -E 'stat::number_of_executed_units' | awk '{s += $2} END {print s}')
+  cov=$(cat "${found[@]}" | grep -E '^#[0-9]+.*DONE' | sed -E 's/.*cov: ([0-9]+).*/\1/' | sort -n | tail -1)
+  ft=$(cat "${found[@]}" | grep -E '^#[0-9]+.*DONE' | sed -E 's/.*ft: ([0-9]+).*/\1/' | sort -n | tail -1)
   result=clean
   [ "$status" = 0 ] || result="FOUND SOMETHING (status $status, see $logs/$t.log)"
   printf '%-16s %10s %8s %8s %6s %7s  %s\n' "$t" "${execs:-?}" "$secs" \
