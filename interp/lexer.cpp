@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "state.h"
 #include "trace.h"
@@ -12,7 +13,13 @@ namespace {
 char out[kText];  // the characters of the token being read
 
 // Character classes, one table lookup per character.
-enum : unsigned char { kPismeno = 1, kCislice = 2, kPodtrzitko = 4, kJmenny = 7 };
+enum : unsigned char {
+  kPismeno = 1,
+  kCislice = 2,
+  kPodtrzitko = 4,
+  kJmenny = 7,
+  kJednoznakovy = 8,  // an operator that is always a token of one character
+};
 constexpr auto kTridy = [] {
   struct {
     unsigned char t[256];
@@ -21,11 +28,13 @@ constexpr auto kTridy = [] {
   for (int c = 'A'; c <= 'Z'; ++c) k.t[c] = kPismeno;
   for (int c = '0'; c <= '9'; ++c) k.t[c] = kCislice;
   k.t[static_cast<unsigned char>('_')] = kPodtrzitko;
+  for (unsigned char c : std::string_view("%&()*+,-/{|}")) k.t[c] = kJednoznakovy;
   return k;
 }();
 inline bool pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }
 inline bool cislice(unsigned char c) { return kTridy.t[c] & kCislice; }
-inline bool jmenny(unsigned char c) { return kTridy.t[c] != 0; }
+inline bool jmenny(unsigned char c) { return kTridy.t[c] & kJmenny; }
+inline bool jednoznakovy(unsigned char c) { return kTridy.t[c] & kJednoznakovy; }
 inline bool neni_konec_retezce(unsigned char c) { return c != '"' && c != '\\' && c != '\n'; }
 
 [[noreturn]] void konec_souboru() {
@@ -231,24 +240,13 @@ bool Automat::krok(unsigned char c) {
         case '"': return sber(c, kRetezec, 7) || sbirej_retezec();
         case '#': return prejdi(9) || preskoc_radek();
         case '$': return sber(c, 1);
-        case '%':
-        case '&':
-        case '(':
-        case ')':
-        case '*':
-        case '+':
-        case ',':
-        case '-':
-        case '/':
-        case '{':
-        case '|':
-        case '}': return sber(c, kOperator, 13) || dokonci_na_dalsim();
         case ';': return sber(c, kStrednik, 13) || dokonci_na_dalsim();
         case '.': return sber(c, 22);
         case 'E':
         case 'e': return sber(c, 16);
         case '_': return sber(c, 3);
         default:
+          if (jednoznakovy(c)) return sber(c, kOperator, 13) || dokonci_na_dalsim();
           if (cislice(c)) return sber(c, kCislo, 15) || sbirej(kCislice);
           if (pismeno(c)) return sber(c, 14) || sbirej_akonci(kJmenny, kSlovo);
           return ohlas_chybu();
@@ -399,18 +397,6 @@ bool naraz() {
   const unsigned char* t = r;  // where the token ends
   int typ;
   switch (c) {
-    case '%':
-    case '&':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case '/':
-    case '{':
-    case '|':
-    case '}': typ = kOperator; break;
     case ';': typ = kStrednik; break;
     case '!':
     case '<':
@@ -439,7 +425,9 @@ bool naraz() {
       typ = kPromenna;
       break;
     default:
-      if (cislice(c)) {
+      if (jednoznakovy(c)) {
+        typ = kOperator;
+      } else if (cislice(c)) {
         // digits ["." digits] ["E" ["+" | "-"] digits]; a point or an E without the digits
         // it needs is an error, left for the steps to report
         const auto cislice_za = [&t, e] {
