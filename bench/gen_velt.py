@@ -11,26 +11,35 @@ import random
 import sys
 
 
-def quiet(size, out):
-    rng = random.Random(1)
+def fill(size, out, head, statement):
+    """Writes head, then statements from statement() until size bytes are written, then
+    the closing brace."""
+    out.write(head)
     written = 0
-    out.write("#!/usr/bin/env velt\n{\n")
     while written < size:
-        k = rng.randrange(5)
-        v = "v%d" % rng.randrange(1000)
-        if k == 0:
-            s = "  read($%s$);\n" % v
-        elif k == 1:
-            s = "  f%d();\n" % rng.randrange(100)
-        elif k == 2:
-            s = "  function g%d() { read($%s$); read($y$); }\n" % (rng.randrange(100), v)
-        elif k == 3:
-            s = "  [> a line comment about %s\n" % v
-        else:
-            s = "  [[ a block comment\n     about %s ]]\n" % v
+        s = statement()
         out.write(s)
         written += len(s)
     out.write("}\n")
+
+
+def quiet(size, out):
+    rng = random.Random(1)
+
+    def statement():
+        k = rng.randrange(5)
+        v = "v%d" % rng.randrange(1000)
+        if k == 0:
+            return "  read($%s$);\n" % v
+        if k == 1:
+            return "  f%d();\n" % rng.randrange(100)
+        if k == 2:
+            return "  function g%d() { read($%s$); read($y$); }\n" % (rng.randrange(100), v)
+        if k == 3:
+            return "  [> a line comment about %s\n" % v
+        return "  [[ a block comment\n     about %s ]]\n" % v
+
+    fill(size, out, "#!/usr/bin/env velt\n{\n", statement)
 
 
 def dense(size, out):
@@ -38,24 +47,21 @@ def dense(size, out):
     few comments; calls without arguments and parameter lists, since every expression
     would feed the shunting-yard."""
     rng = random.Random(3)
-    written = 0
-    out.write("{\n")
-    while written < size:
+
+    def statement():
         k = rng.randrange(12)
         v = "v%d" % rng.randrange(1000)
         if k < 4:
-            s = "read($%s$);\n" % v
-        elif k < 8:
-            s = "f%d();\n" % rng.randrange(100)
-        elif k < 10:
-            s = "function g%d($%s$,$b$){read($b$);h();}\n" % (rng.randrange(100), v)
-        elif k == 10:
-            s = "read($x_%d$);read($y$);\n" % rng.randrange(100)
-        else:
-            s = "[> %s\n" % v
-        out.write(s)
-        written += len(s)
-    out.write("}\n")
+            return "read($%s$);\n" % v
+        if k < 8:
+            return "f%d();\n" % rng.randrange(100)
+        if k < 10:
+            return "function g%d($%s$,$b$){read($b$);h();}\n" % (rng.randrange(100), v)
+        if k == 10:
+            return "read($x_%d$);read($y$);\n" % rng.randrange(100)
+        return "[> %s\n" % v
+
+    fill(size, out, "{\n", statement)
 
 
 def assign(count, out):
