@@ -353,9 +353,9 @@ bool bila(unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // would have had: the same text, length and type in the state record, the character after
 // it read (and counted) as the lookahead, the automaton still in state 0. Anything else, a
 // token that reaches the end of the buffer included, is left untouched for the steps; the
-// blanks and line comments before it are taken here, as states 0 and 9 would take them. Nothing
-// here prints, so both builds take it. Kept apart from the steps so that the common case needs few
-// registers.
+// blanks and line comments before it are taken here, as states 0 and 9 would take them.
+// Nothing here prints, so both builds take it. Kept apart from the steps so that the common
+// case needs few registers.
 bool naraz() {
   if (g.stav != 0) return false;
   Vstup& v = g.vstup;
