@@ -1,5 +1,6 @@
 #include "lexer.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -346,6 +347,50 @@ void zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoren
 
 bool bila(unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// The first newline in [p, e), or e. Eight bytes at a time rather than through memchr: a
+// call there would cost every token of naraz the registers it must save around it.
+const unsigned char* konec_radku(const unsigned char* p, const unsigned char* e) {
+  constexpr std::uint64_t k01 = 0x0101010101010101u, k80 = 0x8080808080808080u;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; e - p >= 8; p += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      w ^= k01 * '\n';
+      // The lowest byte of w that is zero sets the lowest bit found.
+      if (const std::uint64_t z = (w - k01) & ~w & k80; z != 0) return p + std::countr_zero(z) / 8;
+    }
+  }
+  while (p < e && *p != '\n') ++p;
+  return p;
+}
+
+// The blanks and line comments from the read position on, as states 0 and 9 would take
+// them: the read position and the counters are brought up to date, and the first character
+// of the next token returned, or null when the buffer ends first or a comment reaches its
+// end (the steps take those).
+const unsigned char* preskoc_bile(Vstup& v, const unsigned char* e) {
+  const unsigned char* p = v.blok + v.pozice;
+  const unsigned char* const zacatek = p;
+  const unsigned char* zacatekRadku = nullptr;  // just after the last newline taken here
+  std::int64_t radky = 0;
+  for (; p < e; ++p) {
+    if (*p == '\n') {
+      ++radky;
+      zacatekRadku = p + 1;
+    } else if (*p == '#') {  // a line comment, up to the newline that ends it
+      const unsigned char* q = konec_radku(p, e);
+      if (q == e) break;
+      p = q - 1;
+    } else if (!bila(*p)) {
+      break;
+    }
+  }
+  v.pozice = static_cast<int>(p - v.blok);
+  g.aktRadek += radky;
+  g.aktSloupec = zacatekRadku != nullptr ? p - zacatekRadku : g.aktSloupec + (p - zacatek);
+  return p == e || *p == '#' ? nullptr : p;
+}
+
 // Between tokens, most tokens are a run that the steps would only collect and then end on
 // the character after it: an operator or ";", a word, a variable, a number, a string
 // without escapes. When such a token and the character after it lie in the buffer and the
@@ -359,52 +404,39 @@ bool bila(unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool naraz() {
   if (g.stav != 0) return false;
   Vstup& v = g.vstup;
-  const unsigned char* p = v.blok + v.pozice;
   const unsigned char* const e = v.blok + v.vBloku;
-  const unsigned char* const zacatek = p;
-  const unsigned char* zacatekRadku = nullptr;  // just after the last newline taken here
-  std::int64_t radky = 0;
-  auto zapis_pozici = [&] {
-    v.pozice = static_cast<int>(p - v.blok);
-    g.aktRadek += radky;
-    g.aktSloupec = zacatekRadku != nullptr ? p - zacatekRadku : g.aktSloupec + (p - zacatek);
-  };
-
   unsigned char c = g.vracenyZnak;  // a character in the slot was counted when it was read
-  if (bila(c)) g.vracenyZnak = c = 0;
-  const unsigned char* r = p;  // the token's characters after its first
-  if (c == 0) {
-    for (; p < e; ++p) {
-      if (*p == '\n') {
-        ++radky;
-        zacatekRadku = p + 1;
-      } else if (*p == '#') {  // a line comment, up to the newline that ends it
-        auto* q = static_cast<const unsigned char*>(std::memchr(p, '\n', e - p));
-        if (q == nullptr) break;
-        p = q - 1;
-      } else if (!bila(*p)) {
-        break;
-      }
-    }
-    if (p == e || *p == '#') {
-      zapis_pozici();
-      return false;
-    }
+  const unsigned char* r;           // the token's characters after its first
+  if (c != 0 && !bila(c)) {
+    r = v.blok + v.pozice;
+  } else {
+    g.vracenyZnak = 0;
+    const unsigned char* p = preskoc_bile(v, e);
+    if (p == nullptr) return false;
     c = *p;
     r = p + 1;
   }
 
   const unsigned char* t = r;  // where the token ends
   int typ;
+  // Which text the parser tests it is: known here for all but words and the two-character
+  // operators, which are looked up once the text is in place.
+  Tok id = Tok::Jiny;
+  bool vyhledej = false;
   switch (c) {
-    case ';': typ = kStrednik; break;
+    case ';':
+      typ = kStrednik;
+      id = Tok::Strednik;
+      break;
     case '!':
     case '<':
     case '>':
     case '=':
       typ = c == '=' ? kPrirazeni : kOperator;
+      id = detail::kJednoZnakove[c];
       if (t < e && *t == '=') {
         typ = kOperator;
+        vyhledej = true;
         ++t;
       }
       break;
@@ -427,6 +459,7 @@ bool naraz() {
     default:
       if (jednoznakovy(c)) {
         typ = kOperator;
+        id = detail::kJednoZnakove[c];
       } else if (cislice(c)) {
         // digits ["." digits] ["E" ["+" | "-"] digits]; a point or an E without the digits
         // it needs is an error, left for the steps to report
@@ -443,19 +476,20 @@ bool naraz() {
           if (!cislice_za()) t = e;
         }
         typ = kCislo;
-      } else if (pismeno(c) && c != 'E' && c != 'e') {
+      } else if (pismeno(c)) {
+        // "E" or "e" and a sign begin a number (or an error), left for the steps; a word
+        // that begins with them is otherwise an ordinary word.
+        if ((c == 'E' || c == 'e') && t < e && (*t == '+' || *t == '-')) t = e;
         while (t < e && jmenny(*t)) ++t;
         typ = kSlovo;
+        vyhledej = true;
       } else {
         t = e;
         typ = 0;
       }
   }
   const int n = static_cast<int>(t - r) + 1;
-  if (t == e || n > kMaxLen) {  // for the steps, from its first character
-    zapis_pozici();
-    return false;
-  }
+  if (t == e || n > kMaxLen) return false;  // for the steps, from its first character
 
   char* kam = g.aktToken;
   kam[0] = static_cast<char>(c);
@@ -467,15 +501,19 @@ bool naraz() {
     std::memcpy(kam + 1, r, static_cast<std::size_t>(n - 1));
   }
   kam[n] = '\0';
-  p = t + 1;
+  // No token taken here holds a newline; the character after it may be one.
+  const int od = v.pozice;
+  v.pozice = static_cast<int>(t + 1 - v.blok);
   if (*t == '\n') {
-    ++radky;
-    zacatekRadku = p;
+    ++g.aktRadek;
+    g.aktSloupec = 0;
+  } else {
+    g.aktSloupec += v.pozice - od;
   }
-  zapis_pozici();
   g.znak = g.vracenyZnak = *t;
   g.typTokenu = typ;
   g.delka = n;
+  g.idTokenu = vyhledej ? rozpoznej(kam, n) : id;
   return true;
 }
 
@@ -495,6 +533,7 @@ bool naraz() {
   kopiruj_token(a.delka());
   g.vracenyZnak = a.znak();
   g.typTokenu = a.typ();
+  g.idTokenu = rozpoznej(g.aktToken, g.delka);
   return true;
 }
 
@@ -512,7 +551,6 @@ void DalsiToken() {
   if (g.lexChyba) common::end_run(1);
   if (!naraz() && !po_krocich()) return;
 
-  g.idTokenu = rozpoznej(g.aktToken, g.delka);
   if (je("begin"_t)) ++g.zanoreni;
   if (je("end"_t)) --g.zanoreni;
   g.konecTokenu = 0;

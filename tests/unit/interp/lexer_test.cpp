@@ -203,10 +203,11 @@ TEST_F(Lexer, EveryKindOfTokenFits254CharactersAndNotMore) {
 TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
   const Tokeny tokeny = {{"$promenna_1", 1}, {"==", 4},  {"slovo", 2},  {"12345", 9},
                          {"\"a b\"", 11},    {"<", 4},   {"1.5E+3", 9}, {";", 3},
-                         {"\"x\\\"y\"", 11}, {"e12", 2}, {"=", 12},     {"(", 4}};
+                         {"\"x\\\"y\"", 11}, {"e12", 2}, {"=", 12},     {"(", 4},
+                         {"else", 2},        {"e-2", 9}, {"!=", 4},     {"end", 2}};
   std::string telo;
   for (const auto& [text, typ] : tokeny)
-    telo += text + (typ == 9 ? "\n" : typ == 3 ? "# c\n" : " ");
+    telo += text + (typ == 9 ? "\n" : typ == 3 ? "# a comment\n" : " ");
   telo += "konec ";
   for (std::size_t posun = 0; posun < telo.size(); ++posun) {
     SetUp();
@@ -220,6 +221,8 @@ TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
       DalsiToken();
       ASSERT_EQ(g.lexChyba, 0);
       precteno.emplace_back(g.aktToken, g.typTokenu);
+      // The text the parser tests, however the token was taken.
+      ASSERT_EQ(g.idTokenu, rozpoznej(g.aktToken, g.delka)) << g.aktToken << " " << posun;
     }
     ASSERT_EQ(precteno.back(), (std::pair<std::string, int>{"konec", 2})) << posun;
     precteno.pop_back();
