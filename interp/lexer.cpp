@@ -421,8 +421,8 @@ bool naraz() {
   int typ;
   // Which text the parser tests it is: known here for all but words and the two-character
   // operators, which are looked up once the text is in place.
+  constexpr Tok kVyhledej = static_cast<Tok>(0xFF);  // no Tok has this value
   Tok id = Tok::Jiny;
-  bool vyhledej = false;
   switch (c) {
     case ';':
       typ = kStrednik;
@@ -436,7 +436,7 @@ bool naraz() {
       id = detail::kJednoZnakove[c];
       if (t < e && *t == '=') {
         typ = kOperator;
-        vyhledej = true;
+        id = kVyhledej;
         ++t;
       }
       break;
@@ -482,7 +482,7 @@ bool naraz() {
         if ((c == 'E' || c == 'e') && t < e && (*t == '+' || *t == '-')) t = e;
         while (t < e && jmenny(*t)) ++t;
         typ = kSlovo;
-        vyhledej = true;
+        id = kVyhledej;
       } else {
         t = e;
         typ = 0;
@@ -493,12 +493,21 @@ bool naraz() {
 
   char* kam = g.aktToken;
   kam[0] = static_cast<char>(c);
-  // Most tokens are short: one fixed 16-byte copy (a single move) when the buffer has the
-  // bytes, rather than a library call for a few.
-  if (n <= 17 && e - r >= 16) {
+  // In fixed 16-byte moves (the last one overlapping), never writing past the text's end
+  // unless 16 bytes after its start are still the field's; a library call here would cost
+  // every token the registers saved around it. Only a short token at the buffer's very
+  // end is copied a byte at a time.
+  const std::size_t m = static_cast<std::size_t>(n - 1);  // the characters after the first
+  if (m >= 16) {
+    for (std::size_t i = 0; i + 16 < m; i += 16) std::memcpy(kam + 1 + i, r + i, 16);
+    std::memcpy(kam + 1 + m - 16, r + m - 16, 16);
+  } else if (e - r >= 16) {
     std::memcpy(kam + 1, r, 16);
   } else {
-    std::memcpy(kam + 1, r, static_cast<std::size_t>(n - 1));
+    for (std::size_t i = 0; i < m; ++i) {
+      kam[1 + i] = static_cast<char>(r[i]);
+      asm("");  // not a memcpy call either
+    }
   }
   kam[n] = '\0';
   // No token taken here holds a newline; the character after it may be one.
@@ -513,7 +522,7 @@ bool naraz() {
   g.znak = g.vracenyZnak = *t;
   g.typTokenu = typ;
   g.delka = n;
-  g.idTokenu = vyhledej ? rozpoznej(kam, n) : id;
+  g.idTokenu = id == kVyhledej ? rozpoznej(kam, n) : id;
   return true;
 }
 
