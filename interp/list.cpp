@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "common/out.h"
@@ -113,56 +114,63 @@ void nastav_texty(Prvek& p, const char* nazev, const char* hodnota) {
   uloz_hodnotu(p, hodnota, n);
 }
 
-// FNV-1a: names are short, and this is cheaper for them than a library call.
-std::size_t hash_jmena(std::string_view t) {
+// FNV-1a: names are short, and this is cheaper for them than a library call. Folded to the
+// 32 bits a slot keeps.
+std::uint32_t hash_jmena(std::string_view t) {
   std::uint64_t h = 14695981039346656037u;
   for (unsigned char c : t) h = (h ^ c) * 1099511628211u;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+constexpr std::uint64_t kPoradi = 0xFFFFFFFFu;  // the low half of a slot
+std::uint32_t hash_slotu(std::uint64_t s) { return static_cast<std::uint32_t>(s >> 32); }
+std::size_t maska(const Rejstrik& r) { return r.sloty.size() - 1; }
+
 // The slot that holds nazev, or the free slot where the probe for it ends.
-std::size_t slot_jmena(const Rejstrik& r, std::string_view nazev, std::size_t h) {
-  const std::size_t maska = r.sloty.size() - 1;
-  for (std::size_t i = h & maska;; i = (i + 1) & maska) {
-    const std::size_t s = r.sloty[i];
+std::size_t slot_jmena(const Rejstrik& r, std::string_view nazev, std::uint32_t h) {
+  const std::size_t m = maska(r);
+  for (std::size_t i = h & m;; i = (i + 1) & m) {
+    const std::uint64_t s = r.sloty[i];
     if (s == 0) return i;
-    const Rejstrik::Zaznam& z = r.zaznamy[s - 1];
-    if (z.hash == h && nazev == z.uzel->nazev) return i;
+    if (hash_slotu(s) == h && nazev == r.zaznamy[(s & kPoradi) - 1].uzel->nazev) return i;
   }
 }
 
 void zvetsi(Rejstrik& r) {
-  r.sloty.assign(r.sloty.empty() ? 16 : 2 * r.sloty.size(), 0);
-  const std::size_t maska = r.sloty.size() - 1;
-  for (std::size_t k = 0; k < r.zaznamy.size(); ++k) {
-    if (r.zaznamy[k].uzel == nullptr) continue;
-    std::size_t i = r.zaznamy[k].hash & maska;
-    while (r.sloty[i] != 0) i = (i + 1) & maska;
-    r.sloty[i] = k + 1;
+  std::vector<std::uint64_t> stare(r.sloty.empty() ? 16 : 2 * r.sloty.size(), 0);
+  stare.swap(r.sloty);
+  const std::size_t m = maska(r);
+  for (const std::uint64_t s : stare) {
+    if (s == 0) continue;
+    std::size_t i = hash_slotu(s) & m;
+    while (r.sloty[i] != 0) i = (i + 1) & m;
+    r.sloty[i] = s;
   }
 }
 
 void zaindexuj(Rejstrik& r, Prvek* p) {
+  // A slot counts entries in 32 bits and places them by a 32-bit hash.
+  if (r.zaznamy.size() >= kPoradi - 1) throw std::bad_alloc();
   if (2 * (r.pocet + 1) > r.sloty.size()) zvetsi(r);
-  const std::size_t h = hash_jmena(p->nazev);
+  const std::uint32_t h = hash_jmena(p->nazev);
   const std::size_t i = slot_jmena(r, p->nazev, h);
   const bool novy = r.sloty[i] == 0;
-  r.zaznamy.push_back({novy ? p : nullptr, h});
+  r.zaznamy.push_back({novy ? p : nullptr});
   if (novy) {
-    r.sloty[i] = r.zaznamy.size();
+    r.sloty[i] = std::uint64_t{h} << 32 | r.zaznamy.size();
     ++r.pocet;
   }
 }
 
 void odindexuj(Rejstrik& r, const Prvek* p) {
   if (r.sloty.empty()) return;
-  const std::size_t maska = r.sloty.size() - 1;
+  const std::size_t m = maska(r);
   std::size_t i = slot_jmena(r, p->nazev, hash_jmena(p->nazev));
-  if (r.sloty[i] == 0 || r.zaznamy[r.sloty[i] - 1].uzel != p) return;
-  r.zaznamy[r.sloty[i] - 1].uzel = nullptr;
+  if (r.sloty[i] == 0 || r.zaznamy[(r.sloty[i] & kPoradi) - 1].uzel != p) return;
+  r.zaznamy[(r.sloty[i] & kPoradi) - 1].uzel = nullptr;
   // Moves later entries of the probe sequence back into the gap, so no probe stops early.
-  for (std::size_t j = (i + 1) & maska; r.sloty[j] != 0; j = (j + 1) & maska) {
-    const std::size_t k = r.zaznamy[r.sloty[j] - 1].hash & maska;  // where entry j wants to be
+  for (std::size_t j = (i + 1) & m; r.sloty[j] != 0; j = (j + 1) & m) {
+    const std::size_t k = hash_slotu(r.sloty[j]) & m;  // where entry j wants to be
     const bool mimo = i <= j ? (k <= i || k > j) : (k <= i && k > j);
     if (mimo) {
       r.sloty[i] = r.sloty[j];
@@ -322,8 +330,12 @@ void pripoj(Seznam& s, Rejstrik& r) {
 std::size_t najdi(const Rejstrik& r, const char* nazev) {
   if (r.sloty.empty()) return kNenalezeno;
   const std::string_view n(nazev);
-  const std::size_t s = r.sloty[slot_jmena(r, n, hash_jmena(n))];
-  return s == 0 ? kNenalezeno : s - 1;
+  const std::uint64_t s = r.sloty[slot_jmena(r, n, hash_jmena(n))];
+  return s == 0 ? kNenalezeno : (s & kPoradi) - 1;
+}
+
+void predem(const Rejstrik& r, const char* nazev) {
+  if (!r.sloty.empty()) __builtin_prefetch(&r.sloty[hash_jmena(nazev) & maska(r)]);
 }
 
 }  // namespace interp

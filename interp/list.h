@@ -62,16 +62,17 @@ void zmen_hodnotu(Prvek& p, const char* hodnota);
 // Name to node, so that finding a name does not walk the list. A list whose names are
 // unique (the variable store) finds each name at constant cost; if a name is inserted
 // twice, the index keeps the node inserted first. The entries are kept in the order of
-// insertion; a table of 8-byte slots (open addressing, linear probing, at most half
-// full) points into them, so growing the table reads the entries in order.
+// insertion; a table of 8-byte slots (open addressing, linear probing, at most half full)
+// points into them. A slot holds its entry's poradi + 1 in its low 32 bits (0: a free slot)
+// and the name's 32-bit hash in its high 32, so that a probe reads a name only when the
+// hashes agree, and growing the table reads only the table.
 struct Rejstrik {
   struct Zaznam {
     Prvek* uzel;  // null once the node has been removed
-    std::size_t hash;
   };
-  std::vector<Zaznam> zaznamy;     // by poradi: how many nodes were inserted before this one
-  std::vector<std::size_t> sloty;  // poradi + 1 of an entry; 0: a free slot
-  std::size_t pocet = 0;           // nodes indexed
+  std::vector<Zaznam> zaznamy;  // by poradi: how many nodes were inserted before this one
+  std::vector<std::uint64_t> sloty;
+  std::size_t pocet = 0;  // nodes indexed
 };
 
 // Attaches r to s, dropping whatever r indexed before, and indexes the nodes s already
@@ -80,5 +81,7 @@ void pripoj(Seznam& s, Rejstrik& r);
 // The poradi of the node named nazev (see Rejstrik), or kNenalezeno.
 inline constexpr std::size_t kNenalezeno = static_cast<std::size_t>(-1);
 std::size_t najdi(const Rejstrik& r, const char* nazev);
+// Fetches the slot where a search for nazev starts into the cache, ahead of the search.
+void predem(const Rejstrik& r, const char* nazev);
 
 }  // namespace interp

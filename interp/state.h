@@ -66,10 +66,11 @@ struct Stav {
   Seznam kolej;
   // The entry of each variable as a listing prints it, kept rendered because every
   // look-up lists the whole store; rendered at the first listing after the variable
-  // changed, so a program that never looks up renders nothing. Written by the store only.
-  // vypisyPromennych.vypisy[i] belongs to the i-th variable created, that is to the node
-  // OBSAH_PROM holds size() - 1 - i places from its front (variables are only ever added
-  // at the front).
+  // changed, so a program that never looks up renders nothing (and holds no entries: they
+  // are made at the first listing after their variable was created). Written by the store
+  // only. vypisyPromennych.vypisy[i] belongs to the i-th variable created, that is to the
+  // node OBSAH_PROM holds size() - 1 - i places from its front (variables are only ever
+  // added at the front).
   Vypisy vypisyPromennych;
   // Name to node of OBSAH_PROM, attached to it by the store; InicializujSeznam on
   // OBSAH_PROM detaches it, and the store then starts it and the listing entries afresh.

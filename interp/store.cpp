@@ -54,14 +54,11 @@ void vykresli(Vypisy& v, Vypisy::Vypis& z) {
 }
 
 // The store's index, attached the first time the store is used (and again after the list
-// is initialised anew, which detaches it), with an entry to render for each variable
-// already there.
+// is initialised anew, which detaches it and the listing entries with it).
 Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   if (seznam.rejstrik == nullptr) {
     pripoj(seznam, g.rejstrikPromennych);
     g.vypisyPromennych.vypisy.clear();
-    for (const Rejstrik::Zaznam& z : g.rejstrikPromennych.zaznamy)
-      g.vypisyPromennych.vypisy.push_back({z.uzel, nullptr, 0, 0});
   }
   return *seznam.rejstrik;
 }
@@ -77,23 +74,30 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
   if (std::size_t i = najdi(index, nazev);
       i != kNenalezeno && index.zaznamy[i].uzel->scope == scope) {
     zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
-    v.vypisy[i].delka = 0;  // no entry is empty: stale
+    if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
     return;
   }
   trace("nova promenna");
   VlozPrvek(seznam, nazev, hodnota, kPromenna, scope, 'z');
-  v.vypisy.push_back({seznam.prvni, nullptr, 0, 0});
+}
+
+void chystej_promennou(const char* nazev) {
+  if (g.OBSAH_PROM.rejstrik != nullptr) predem(*g.OBSAH_PROM.rejstrik, nazev);
 }
 
 void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   trace("Fce POZNEJ_HODNOTU - seznamm OBSAH_PROM:\n");
-  // The listing of g.OBSAH_PROM from the front, newest variable first.
+  // The listing of g.OBSAH_PROM from the front, newest variable first. Variables created
+  // since the last listing get their entries now: a program that never looks up keeps
+  // none.
   Vypisy& v = g.vypisyPromennych;
+  const Rejstrik& index = rejstrik_seznamu(g.OBSAH_PROM);
+  for (std::size_t i = v.vypisy.size(); i < index.zaznamy.size(); ++i)
+    v.vypisy.push_back({index.zaznamy[i].uzel, nullptr, 0, 0});
   for (auto z = v.vypisy.rbegin(); z != v.vypisy.rend(); ++z) {
     if (z->delka == 0) vykresli(v, *z);
     common::out::put(z->text, z->delka);
   }
-  const Rejstrik& index = rejstrik_seznamu(g.OBSAH_PROM);
   if (std::size_t i = najdi(index, nazev); i != kNenalezeno) {
     kopiruj_text(g.poznanaHodnota, index.zaznamy[i].uzel->hodnota);
   } else {

@@ -145,5 +145,29 @@ TEST_F(Lists, IndexStaysInStepWithInsertionsAndRemovals) {
   EXPECT_EQ(r.pocet, 0u);
 }
 
+// Among this many names some pairs share the 32-bit hash the index keeps (about five pairs
+// are expected), so each must still be told apart by its text.
+TEST_F(Lists, IndexTellsApartNamesOfEqualHash) {
+  constexpr int kJmen = 200000;
+  Seznam s;
+  InicializujSeznam(s);
+  Rejstrik r;
+  pripoj(s, r);
+  for (int k = 0; k < kJmen; ++k) {
+    std::string nazev = "$";
+    nazev += std::to_string(k);
+    VlozPrvek(s, nazev.c_str(), "", 1, 1, 'z');
+  }
+  int k = kJmen;
+  for (const Prvek* p = s.prvni; p != nullptr; p = p->dalsi) {
+    const std::size_t i = najdi(r, p->nazev);
+    ASSERT_NE(i, kNenalezeno) << p->nazev;
+    ASSERT_EQ(r.zaznamy[i].uzel, p) << p->nazev;
+    ASSERT_EQ(i, static_cast<std::size_t>(--k));
+  }
+  EXPECT_EQ(najdi(r, "$200000"), kNenalezeno);
+  vyprazdni(s);
+}
+
 }  // namespace
 }  // namespace interp::test
