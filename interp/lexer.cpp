@@ -32,10 +32,10 @@ constexpr auto kTridy = [] {
   for (unsigned char c : std::string_view("%&()*+,-/{|}")) k.t[c] = kJednoznakovy;
   return k;
 }();
-inline bool pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }
-inline bool cislice(unsigned char c) { return kTridy.t[c] & kCislice; }
-inline bool jmenny(unsigned char c) { return kTridy.t[c] & kJmenny; }
-inline bool jednoznakovy(unsigned char c) { return kTridy.t[c] & kJednoznakovy; }
+constexpr bool pismeno(unsigned char c) { return kTridy.t[c] & kPismeno; }
+constexpr bool cislice(unsigned char c) { return kTridy.t[c] & kCislice; }
+constexpr bool jmenny(unsigned char c) { return kTridy.t[c] & kJmenny; }
+constexpr bool jednoznakovy(unsigned char c) { return kTridy.t[c] & kJednoznakovy; }
 inline bool neni_konec_retezce(unsigned char c) { return c != '"' && c != '\\' && c != '\n'; }
 
 [[noreturn]] void konec_souboru() {
@@ -347,6 +347,35 @@ void zaznamenej(Seznam& s) { VlozPrvek(s, g.aktToken, "", g.typTokenu, g.zanoren
 
 bool bila(unsigned char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// What kind of token the one pass takes from its first character.
+enum : unsigned char {
+  kZJiny,  // none: the steps take it
+  kZStrednik,
+  kZOperator,  // always one character
+  kZSrovnani,  // "!", "<", ">", "=", alone or followed by "="
+  kZRetezec,
+  kZPromenna,
+  kZCislo,
+  kZSlovo,
+  kZSlovoE,  // "E" or "e": a word unless a sign follows
+};
+constexpr auto kZacatky = [] {
+  struct {
+    unsigned char t[256];
+  } k{};
+  for (int c = 0; c < 256; ++c) {
+    if (jednoznakovy(static_cast<unsigned char>(c))) k.t[c] = kZOperator;
+    if (cislice(static_cast<unsigned char>(c))) k.t[c] = kZCislo;
+    if (pismeno(static_cast<unsigned char>(c))) k.t[c] = kZSlovo;
+  }
+  for (unsigned char c : std::string_view("!<>=")) k.t[c] = kZSrovnani;
+  k.t[static_cast<unsigned char>(';')] = kZStrednik;
+  k.t[static_cast<unsigned char>('"')] = kZRetezec;
+  k.t[static_cast<unsigned char>('$')] = kZPromenna;
+  k.t[static_cast<unsigned char>('E')] = k.t[static_cast<unsigned char>('e')] = kZSlovoE;
+  return k;
+}();
+
 // The first newline in [p, e), or e. Eight bytes at a time rather than through memchr: a
 // call there would cost every token of naraz the registers it must save around it.
 const unsigned char* konec_radku(const unsigned char* p, const unsigned char* e) {
@@ -423,15 +452,16 @@ bool naraz() {
   // operators, which are looked up once the text is in place.
   constexpr Tok kVyhledej = static_cast<Tok>(0xFF);  // no Tok has this value
   Tok id = Tok::Jiny;
-  switch (c) {
-    case ';':
+  switch (kZacatky.t[c]) {
+    case kZStrednik:
       typ = kStrednik;
       id = Tok::Strednik;
       break;
-    case '!':
-    case '<':
-    case '>':
-    case '=':
+    case kZOperator:
+      typ = kOperator;
+      id = detail::kJednoZnakove[c];
+      break;
+    case kZSrovnani:
       typ = c == '=' ? kPrirazeni : kOperator;
       id = detail::kJednoZnakove[c];
       if (t < e && *t == '=') {
@@ -440,53 +470,46 @@ bool naraz() {
         ++t;
       }
       break;
-    case '"':
+    case kZRetezec:
       while (t < e && neni_konec_retezce(*t)) ++t;
-      if (t == e || *t != '"')
-        t = e;
-      else
-        ++t;
+      if (t == e || *t != '"') return false;
+      ++t;
       typ = kRetezec;
       break;
-    case '$':
-      if (t < e && pismeno(*t)) {
-        while (t < e && jmenny(*t)) ++t;
-      } else {
-        t = e;
-      }
+    case kZPromenna:
+      if (t == e || !pismeno(*t)) return false;
+      while (t < e && jmenny(*t)) ++t;
       typ = kPromenna;
       break;
-    default:
-      if (jednoznakovy(c)) {
-        typ = kOperator;
-        id = detail::kJednoZnakove[c];
-      } else if (cislice(c)) {
-        // digits ["." digits] ["E" ["+" | "-"] digits]; a point or an E without the digits
-        // it needs is an error, left for the steps to report
-        const auto cislice_za = [&t, e] {
-          if (t == e || !cislice(*t)) return false;
-          while (t < e && cislice(*t)) ++t;
-          return true;
-        };
-        cislice_za();
-        if (t < e && *t == '.' && (++t, !cislice_za())) t = e;
-        if (t < e && *t == 'E') {
-          ++t;
-          if (t < e && (*t == '+' || *t == '-')) ++t;
-          if (!cislice_za()) t = e;
-        }
-        typ = kCislo;
-      } else if (pismeno(c)) {
-        // "E" or "e" and a sign begin a number (or an error), left for the steps; a word
-        // that begins with them is otherwise an ordinary word.
-        if ((c == 'E' || c == 'e') && t < e && (*t == '+' || *t == '-')) t = e;
-        while (t < e && jmenny(*t)) ++t;
-        typ = kSlovo;
-        id = kVyhledej;
-      } else {
-        t = e;
-        typ = 0;
+    case kZCislo: {
+      // digits ["." digits] ["E" ["+" | "-"] digits]; a point or an E without the digits
+      // it needs is an error, left for the steps to report
+      const auto cislice_za = [&t, e] {
+        if (t == e || !cislice(*t)) return false;
+        while (t < e && cislice(*t)) ++t;
+        return true;
+      };
+      cislice_za();
+      if (t < e && *t == '.' && (++t, !cislice_za())) return false;
+      if (t < e && *t == 'E') {
+        ++t;
+        if (t < e && (*t == '+' || *t == '-')) ++t;
+        if (!cislice_za()) return false;
       }
+      typ = kCislo;
+      break;
+    }
+    case kZSlovoE:
+      // "E" or "e" and a sign begin a number (or an error), left for the steps; a word
+      // that begins with them is otherwise an ordinary word.
+      if (t < e && (*t == '+' || *t == '-')) return false;
+      [[fallthrough]];
+    case kZSlovo:
+      while (t < e && jmenny(*t)) ++t;
+      typ = kSlovo;
+      id = kVyhledej;
+      break;
+    default: return false;  // "_", ".", a block comment, an error: the steps
   }
   const int n = static_cast<int>(t - r) + 1;
   if (t == e || n > kMaxLen) return false;  // for the steps, from its first character
