@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "common/out.h"
+#include "common/run.h"
 
 namespace interp {
 namespace {
@@ -149,8 +149,9 @@ void zvetsi(Rejstrik& r) {
 }
 
 void zaindexuj(Rejstrik& r, Prvek* p) {
-  // A slot counts entries in 32 bits and places them by a 32-bit hash.
-  if (r.zaznamy.size() >= kPoradi - 1) throw std::bad_alloc();
+  // A slot counts entries in 32 bits (and places them by a 32-bit hash); four thousand
+  // million of them would not fit in memory anyway.
+  if (r.zaznamy.size() >= kPoradi) common::out_of_memory();
   if (2 * (r.pocet + 1) > r.sloty.size()) zvetsi(r);
   const std::uint32_t h = hash_jmena(p->nazev);
   const std::size_t i = slot_jmena(r, p->nazev, h);

@@ -54,7 +54,7 @@ void vykresli(Vypisy& v, Vypisy::Vypis& z) {
 }
 
 // The store's index, attached the first time the store is used (and again after the list
-// is initialised anew, which detaches it and the listing entries with it).
+// is initialised anew, which detaches it); the listing entries start afresh with it.
 Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   if (seznam.rejstrik == nullptr) {
     pripoj(seznam, g.rejstrikPromennych);

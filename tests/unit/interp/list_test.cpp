@@ -1,5 +1,7 @@
 #include "list.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -166,6 +168,12 @@ TEST_F(Lists, IndexTellsApartNamesOfEqualHash) {
     ASSERT_EQ(i, static_cast<std::size_t>(--k));
   }
   EXPECT_EQ(najdi(r, "$200000"), kNenalezeno);
+  // The case this test is for must be there: slots whose hash halves agree.
+  std::vector<std::uint64_t> hashe;
+  for (const std::uint64_t slot : r.sloty)
+    if (slot != 0) hashe.push_back(slot >> 32);
+  std::sort(hashe.begin(), hashe.end());
+  EXPECT_NE(std::adjacent_find(hashe.begin(), hashe.end()), hashe.end());
   vyprazdni(s);
 }
 
