@@ -38,6 +38,23 @@ constexpr bool jmenny(unsigned char c) { return kTridy.t[c] & kJmenny; }
 constexpr bool jednoznakovy(unsigned char c) { return kTridy.t[c] & kJednoznakovy; }
 inline bool neni_konec_retezce(unsigned char c) { return c != '"' && c != '\\' && c != '\n'; }
 
+// The first newline in [p, e), or e. Eight bytes at a time rather than through memchr: a
+// call in the one pass (naraz) would cost every token the registers saved around it.
+const unsigned char* konec_radku(const unsigned char* p, const unsigned char* e) {
+  constexpr std::uint64_t k01 = 0x0101010101010101u, k80 = 0x8080808080808080u;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; e - p >= 8; p += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      w ^= k01 * '\n';
+      // The lowest byte of w that is zero sets the lowest bit found.
+      if (const std::uint64_t z = (w - k01) & ~w & k80; z != 0) return p + std::countr_zero(z) / 8;
+    }
+  }
+  while (p < e && *p != '\n') ++p;
+  return p;
+}
+
 [[noreturn]] void konec_souboru() {
   common::out::put("Konec souboru.\n");
   if constexpr (kTrace) {
@@ -200,8 +217,7 @@ class Automat {
     return false;
   }
   bool preskoc_radek() {  // a line comment, up to its newline
-    auto* q = static_cast<const unsigned char*>(std::memchr(p_, '\n', e_ - p_));
-    p_ = q != nullptr ? q : e_;
+    p_ = konec_radku(p_, e_);
     return false;
   }
   bool preskoc_komentar() {  // a block comment, up to its next "]"
@@ -375,23 +391,6 @@ constexpr auto kZacatky = [] {
   k.t[static_cast<unsigned char>('E')] = k.t[static_cast<unsigned char>('e')] = kZSlovoE;
   return k;
 }();
-
-// The first newline in [p, e), or e. Eight bytes at a time rather than through memchr: a
-// call there would cost every token of naraz the registers it must save around it.
-const unsigned char* konec_radku(const unsigned char* p, const unsigned char* e) {
-  constexpr std::uint64_t k01 = 0x0101010101010101u, k80 = 0x8080808080808080u;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; e - p >= 8; p += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      w ^= k01 * '\n';
-      // The lowest byte of w that is zero sets the lowest bit found.
-      if (const std::uint64_t z = (w - k01) & ~w & k80; z != 0) return p + std::countr_zero(z) / 8;
-    }
-  }
-  while (p < e && *p != '\n') ++p;
-  return p;
-}
 
 // The blanks and line comments from the read position on, as states 0 and 9 would take
 // them: the read position and the counters are brought up to date, and the first character

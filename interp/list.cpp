@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/out.h"
@@ -137,8 +138,8 @@ std::size_t slot_jmena(const Rejstrik& r, std::string_view nazev, std::uint32_t 
 }
 
 void zvetsi(Rejstrik& r) {
-  std::vector<std::uint64_t> stare(r.sloty.empty() ? 16 : 2 * r.sloty.size(), 0);
-  stare.swap(r.sloty);
+  const std::vector<std::uint64_t> stare = std::move(r.sloty);
+  r.sloty.assign(stare.empty() ? 16 : 2 * stare.size(), 0);
   const std::size_t m = maska(r);
   for (const std::uint64_t s : stare) {
     if (s == 0) continue;

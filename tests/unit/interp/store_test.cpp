@@ -33,6 +33,25 @@ TEST_F(Store, OneGlobalNameSpaceListedNewestFirst) {
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 
+// Listing entries are made and kept per variable: one created after a listing is listed
+// the next time, and one changed since is listed with its new value.
+TEST_F(Store, ListingFollowsVariablesCreatedOrChangedSinceTheLastOne) {
+  ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "1", 1);
+  ULOZ_PROMENNOU(g.OBSAH_PROM, "$b", "2", 1);
+  zachyt_vystup();
+  POZNEJ_HODNOTU("$a", 1);
+  vystup();
+  ULOZ_PROMENNOU(g.OBSAH_PROM, "$c", "3", 1);
+  ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "4", 1);
+  zachyt_vystup();
+  POZNEJ_HODNOTU("$c", 1);
+  EXPECT_EQ(vystup(),
+            "promenny \n nazev:$c , hodnota: 3, scope 1 "
+            "promenny \n nazev:$b , hodnota: 2, scope 1 "
+            "promenny \n nazev:$a , hodnota: 4, scope 1 ");
+  EXPECT_STREQ(g.poznanaHodnota, "3");
+}
+
 // A run that starts again with the store's list initialised (as between runs in one
 // process) finds none of the earlier variables, in the index or in the listing.
 TEST_F(Store, StartsAfreshOnceItsListIsInitialised) {
