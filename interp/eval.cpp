@@ -16,8 +16,6 @@ namespace {
 
 char vysledekVypoctu[kText];
 
-bool stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-
 bool dvojclenny(const char* op) {
   static constexpr const char* kDvojclenne[] = {"+", "-",  "*",  "==", "!=", ">",
                                                 "<", ">=", "<=", "|",  "&",  "/"};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/out.h"
+#include "common/pages.h"
 #include "common/run.h"
 
 namespace interp {
@@ -15,9 +16,20 @@ namespace {
 // Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
 // that records and converts millions of tokens stays within the memory of its largest
 // expression and pays no allocator overhead per node. Likewise the blocks of long texts.
-// uvolni_prvky gives them all back between runs.
+// uvolni_prvky gives them all back between runs. The first chunk is small and kept for the
+// next run; a run that needs more nodes than that gets them a big page at a time.
 constexpr std::size_t kKus = 4096;
-std::vector<std::unique_ptr<Prvek[]>> kusyPrvku;
+constexpr std::size_t kVelkyKus = common::kBigPage / sizeof(Prvek);
+struct UvolniKus {
+  bool velky;
+  void operator()(Prvek* p) const {
+    if (velky)
+      common::big_free(p);
+    else
+      delete[] p;
+  }
+};
+std::vector<std::unique_ptr<Prvek[], UvolniKus>> kusyPrvku;
 Prvek* volnePrvky = nullptr;  // linked through dalsi
 std::size_t zbyvaVKusu = 0;
 Prvek* kus = nullptr;
@@ -40,9 +52,15 @@ Prvek* novy_prvek() {
     return p;
   }
   if (zbyvaVKusu == 0) {
-    kusyPrvku.push_back(std::unique_ptr<Prvek[]>(new Prvek[kKus]));
+    if (kusyPrvku.empty()) {
+      kusyPrvku.emplace_back(new Prvek[kKus], UvolniKus{false});
+      zbyvaVKusu = kKus;
+    } else {
+      kusyPrvku.emplace_back(static_cast<Prvek*>(common::big_alloc(kVelkyKus * sizeof(Prvek))),
+                             UvolniKus{true});
+      zbyvaVKusu = kVelkyKus;
+    }
     kus = kusyPrvku.back().get();
-    zbyvaVKusu = kKus;
   }
   --zbyvaVKusu;
   return kus++;
@@ -138,7 +156,7 @@ std::size_t slot_jmena(const Rejstrik& r, std::string_view nazev, std::uint32_t 
 }
 
 void zvetsi(Rejstrik& r) {
-  const std::vector<std::uint64_t> stare = std::move(r.sloty);
+  const auto stare = std::move(r.sloty);
   r.sloty.assign(stare.empty() ? 16 : 2 * stare.size(), 0);
   const std::size_t m = maska(r);
   for (const std::uint64_t s : stare) {
@@ -236,8 +254,6 @@ void InicializujSeznam(Seznam& s) {
   s.rejstrik = nullptr;  // an empty list has nothing to index
 }
 
-int JePrazdny(const Seznam& s) { return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1; }
-
 void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde) {
   Prvek* p = novy_prvek();
   nastav_texty(*p, nazev, hodnota);
@@ -258,16 +274,6 @@ void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int s
     s.posledni = p;
   }
   if (s.rejstrik != nullptr) zaindexuj(*s.rejstrik, p);
-}
-
-const char* CtiPrvek(const Seznam& s, char kde) {
-  if (JePrazdny(s) == 1) return "";
-  return kde == 'z' ? s.prvni->nazev : s.posledni->nazev;
-}
-
-int CtiTyp(const Seznam& s, char kde) {
-  if (JePrazdny(s) == 1) return 0;
-  return kde == 'z' ? s.prvni->typ : s.posledni->typ;
 }
 
 void OdeberPrvek(Seznam& s, char kde) {

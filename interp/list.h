@@ -4,9 +4,12 @@
 // evaluation stack are all such lists.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/pages.h"
 
 namespace interp {
 
@@ -19,6 +22,10 @@ void uvolni_prvky();
 
 // Copies src into a text field, cut at kMaxLen characters.
 void kopiruj_text(char (&dst)[kText], const char* src);
+
+// Whether two texts are equal. Most texts compared against an operator are operands, which
+// differ at the first character, so that is compared before the library call.
+inline bool stejne(const char* a, const char* b) { return a[0] == b[0] && std::strcmp(a, b) == 0; }
 
 // A node's two texts, each at most kMaxLen characters, are NUL-terminated and stay where
 // they are until the node is removed or its value is changed (zmen_hodnotu). Most texts are
@@ -46,10 +53,19 @@ struct Seznam {
 
 // The selector kde: 'z' is the front of a list, any other character its back.
 void InicializujSeznam(Seznam& s);
-int JePrazdny(const Seznam& s);  // 1 when empty, -1 when not
+// The three look-ups are asked several times a token, so they are inline.
+inline int JePrazdny(const Seznam& s) {  // 1 when empty, -1 when not
+  return s.prvni == nullptr && s.posledni == nullptr ? 1 : -1;
+}
 void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde);
-const char* CtiPrvek(const Seznam& s, char kde);  // "" when empty
-int CtiTyp(const Seznam& s, char kde);            // 0 when empty
+inline const char* CtiPrvek(const Seznam& s, char kde) {  // "" when empty
+  if (JePrazdny(s) == 1) return "";
+  return kde == 'z' ? s.prvni->nazev : s.posledni->nazev;
+}
+inline int CtiTyp(const Seznam& s, char kde) {  // 0 when empty
+  if (JePrazdny(s) == 1) return 0;
+  return kde == 'z' ? s.prvni->typ : s.posledni->typ;
+}
 void OdeberPrvek(Seznam& s, char kde);
 void VypisSeznam(const Seznam& s);    // front to back
 void VypisPozpatku(const Seznam& s);  // back to front
@@ -70,8 +86,8 @@ struct Rejstrik {
   struct Zaznam {
     Prvek* uzel;  // null once the node has been removed
   };
-  std::vector<Zaznam> zaznamy;  // by poradi: how many nodes were inserted before this one
-  std::vector<std::uint64_t> sloty;
+  std::vector<Zaznam, common::BigAllocator<Zaznam>> zaznamy;  // by poradi: nodes inserted before
+  std::vector<std::uint64_t, common::BigAllocator<std::uint64_t>> sloty;
   std::size_t pocet = 0;  // nodes indexed
 };
 

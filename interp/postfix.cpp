@@ -24,11 +24,9 @@ constexpr const char* kRidici[] = {"(",  ")",  "+",  "-",  "*", "/", ">", "<",
 
 bool ridici(const char* text) {
   for (const char* r : kRidici)
-    if (std::strcmp(text, r) == 0) return true;
+    if (stejne(text, r)) return true;
   return false;
 }
-
-bool stejne(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 void vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
 

@@ -1,0 +1,27 @@
+#include "pages.h"
+
+#include <cstdint>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include "run.h"
+
+namespace common {
+
+void* big_alloc(std::size_t bytes) {
+  if (bytes > SIZE_MAX - kBigPage) out_of_memory();
+  bytes = (bytes + kBigPage - 1) / kBigPage * kBigPage;
+  // Aligned to a big page, so that every big page of the block lies inside it.
+  void* p = ::operator new (bytes, std::align_val_t{kBigPage});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  madvise(p, bytes, MADV_HUGEPAGE);  // only advice: if refused, the pages stay small
+#endif
+  return p;
+}
+
+void big_free(void* p) noexcept { ::operator delete (p, std::align_val_t{kBigPage}); }
+
+}  // namespace common

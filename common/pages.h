@@ -1,0 +1,40 @@
+// Memory for what a long run fills once and keeps: chunks of list nodes, index tables. On
+// Linux it is asked for in 2 MiB pages, so that the kernel maps 100 MiB in some fifty page
+// faults instead of twenty-five thousand; on a virtual machine a fault costs microseconds,
+// more than the whole work of a statement. Elsewhere, or where the kernel declines, it is
+// ordinary memory.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace common {
+
+inline constexpr std::size_t kBigPage = std::size_t{2} << 20;
+
+// At least bytes, in whole big pages; fails as operator new fails.
+void* big_alloc(std::size_t bytes);
+void big_free(void* p) noexcept;
+
+// For containers that can grow large: a request of a big page or more takes big pages, a
+// smaller one the ordinary allocator, so a small run's memory is as before.
+template <class T>
+struct BigAllocator {
+  using value_type = T;
+  BigAllocator() = default;
+  template <class U>
+  BigAllocator(const BigAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (n * sizeof(T) >= kBigPage) return static_cast<T*>(big_alloc(n * sizeof(T)));
+    return std::allocator<T>{}.allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) >= kBigPage)
+      big_free(p);
+    else
+      std::allocator<T>{}.deallocate(p, n);
+  }
+  friend bool operator==(const BigAllocator&, const BigAllocator&) { return true; }
+};
+
+}  // namespace common
