@@ -7,6 +7,9 @@
 #             store, against `cat` copying the same output through a pipe.
 #   distinct: assignments to as many distinct variables and no look-up, against `cat`
 #             copying the output through a pipe; 10 x the variables at most 11 x the time.
+#             For the largest, also the least such a run can cost on this machine: a
+#             program that only keeps the variables under an index and prints the same
+#             output (bench/floor_distinct.cpp).
 #   terms:    one assignment of a long sum 1 + 1 + ...: peak memory at most 100 x the
 #             program's size; 10 x the terms at most 11 x the time.
 # Usage: bench/interp.sh [SIZE_MB] [ASSIGNMENTS] [VARIABLES] [DISTINCT] [TERMS]
@@ -24,6 +27,10 @@ mkdir -p "$out"
 cmake --preset release >/dev/null
 cmake --build --preset release --target tamburk >/dev/null
 tamburk=$PWD/build/release/interp/tamburk
+# A program that does only the distinct program's bare work, for the floor under its ratio.
+floor_distinct=$PWD/build/release/bench/floor_distinct
+mkdir -p "$(dirname "$floor_distinct")"
+"${CXX:-c++}" -O2 -std=c++20 bench/floor_distinct.cpp -o "$floor_distinct"
 . bench/lib.sh
 grow_limit() { awk -v s="$1" 'BEGIN { print s * 1.1 }'; }
 
@@ -82,6 +89,10 @@ for n in $(( distinct / 10 )) "$distinct"; do
   tt=$(best "$tamburk | cat > /dev/null")
   tc=$(best "cat output | cat > /dev/null")
   rss=$(peak_mib "$tamburk")
+  floor=
+  if [ "$n" = "$distinct" ] && "$floor_distinct" | cmp -s - output; then
+    floor=$(best "$floor_distinct | cat > /dev/null")
+  fi
   rm -f output
   cd - > /dev/null
   took[$n]=$tt
@@ -90,6 +101,10 @@ for n in $(( distinct / 10 )) "$distinct"; do
   printf '  %9s %8s %10s %9s %8s %8s %9s' "$n" "$(mb "$(stat -c %s "$d/komando1")")" "$(mb "$obytes")" \
     "$tt" "$tc" "$r" "$rss"
   if [ "$n" = "$distinct" ]; then echo "   target ratio <= 2: $(check "$r" 2)"; else echo; fi
+  if [ -n "$floor" ]; then
+    echo "  the least this output can cost here (bench/floor_distinct.cpp, same output):" \
+      "$floor s, ratio $(ratio "$floor" "$tc")"
+  fi
 done
 g=$(ratio "${took[$distinct]}" "${took[$(( distinct / 10 ))]}")
 echo "  growth: 10x the variables, $g x the time (target <= 11: $(check "$g" 11))," \

@@ -1,0 +1,155 @@
+// The least that the distinct-variables program of bench/gen_interp.py can cost on this
+// machine: a program that does only what any interpreter of it must (read each assignment
+// "$name=digits;", keep name and value in memory under an index by name, and print
+// byte for byte what tamburk prints for it), with the interpreter's 2 MiB pages and a
+// prefetch one assignment ahead. Its time against cat's is the floor under tamburk's
+// ratio. It reads komando1 in the working directory, as tamburk does, and understands
+// nothing but that program's shape.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kBigPage = std::size_t{2} << 20;
+
+template <class T>
+struct BigPages {
+  using value_type = T;
+  BigPages() = default;
+  template <class U>
+  BigPages(const BigPages<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    const std::size_t bytes = (n * sizeof(T) + kBigPage - 1) / kBigPage * kBigPage;
+    void* p = ::operator new (bytes, std::align_val_t{kBigPage});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) noexcept { ::operator delete (p, std::align_val_t{kBigPage}); }
+  friend bool operator==(const BigPages&, const BigPages&) { return true; }
+};
+
+std::uint32_t hash(std::string_view t) {
+  std::uint64_t h = 14695981039346656037u;
+  for (unsigned char c : t) h = (h ^ c) * 1099511628211u;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+struct Assignment {
+  std::string_view name, value;
+  std::uint32_t hash;
+};
+
+// Names and values one after the other; a slot holds the entry's number + 1 (low half) and
+// the name's hash (high half), as tamburk's index does.
+struct Store {
+  std::vector<char, BigPages<char>> texts;
+  std::vector<std::uint64_t, BigPages<std::uint64_t>> entries;  // offset << 16 | name length
+  std::vector<std::uint64_t, BigPages<std::uint64_t>> slots =
+      std::vector<std::uint64_t, BigPages<std::uint64_t>>(1 << 16);
+
+  std::string_view name(std::uint64_t e) const { return {&texts[e >> 16], e & 0xFFFF}; }
+  void prefetch(std::uint32_t h) const { __builtin_prefetch(&slots[h & (slots.size() - 1)]); }
+  void put(const Assignment& a) {
+    if (2 * (entries.size() + 1) > slots.size()) grow();
+    const std::size_t m = slots.size() - 1;
+    std::size_t i = a.hash & m;
+    for (; slots[i] != 0; i = (i + 1) & m) {
+      const std::uint64_t s = slots[i];
+      if (s >> 32 == a.hash && name(entries[(s & 0xFFFFFFFF) - 1]) == a.name) break;
+    }
+    const std::uint64_t e = texts.size() << 16 | a.name.size();
+    texts.insert(texts.end(), a.name.begin(), a.name.end());
+    texts.insert(texts.end(), a.value.begin(), a.value.end());
+    if (slots[i] == 0) {
+      entries.push_back(e);
+      slots[i] = std::uint64_t{a.hash} << 32 | entries.size();
+    } else {
+      entries[(slots[i] & 0xFFFFFFFF) - 1] = e;
+    }
+  }
+  void grow() {
+    const auto old = std::move(slots);
+    slots.assign(2 * old.size(), 0);
+    const std::size_t m = slots.size() - 1;
+    for (const std::uint64_t s : old) {
+      if (s == 0) continue;
+      std::size_t i = (s >> 32) & m;
+      while (slots[i] != 0) i = (i + 1) & m;
+      slots[i] = s;
+    }
+  }
+};
+
+class Output {
+ public:
+  ~Output() { flush(); }
+  void put(std::string_view t) {
+    if (buf_.size() - used_ < t.size()) flush();
+    std::memcpy(buf_.data() + used_, t.data(), t.size());
+    used_ += t.size();
+  }
+
+ private:
+  void flush() {
+    std::fwrite(buf_.data(), 1, used_, stdout);
+    used_ = 0;
+  }
+  std::vector<char> buf_ = std::vector<char>(1 << 16);
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
+int main() {
+  std::FILE* f = std::fopen("komando1", "rb");
+  if (f == nullptr) {
+    std::fputs("floor_distinct: no komando1 here\n", stderr);
+    return 2;
+  }
+  std::vector<char, BigPages<char>> program;
+  char chunk[1 << 16];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+    program.insert(program.end(), chunk, chunk + n);
+  std::fclose(f);
+
+  const char* p = program.data();
+  const char* const end = p + program.size();
+  auto next = [&]() -> Assignment {
+    while (p < end && *p != '$') ++p;
+    if (p == end) return {};
+    const char* name = ++p;
+    while (p < end && *p != '=') ++p;
+    const char* value = ++p;
+    while (p < end && *p != ';') ++p;
+    const std::string_view n(name, static_cast<std::size_t>(value - 1 - name));
+    return {n, {value, static_cast<std::size_t>(p - value)}, hash(n)};
+  };
+
+  Store store;
+  // Reserved, not touched: no copying as they fill.
+  store.texts.reserve(program.size());
+  store.entries.reserve(program.size() / 4 + 1);
+  Output out;
+  for (Assignment a = next(); !a.name.empty();) {
+    const Assignment b = next();
+    store.prefetch(b.hash);
+    store.put(a);
+    out.put("promenny \n nazev:");
+    out.put(a.value);
+    out.put(" , hodnota: , scope -1 promenny \n nazev:; , hodnota: , scope 1 ");
+    a = b;
+  }
+  out.put("Konec souboru.\n");
+  return 1;  // as tamburk's run ends: at the end of the file
+}
