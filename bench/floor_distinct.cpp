@@ -7,37 +7,16 @@
 // nothing but that program's shape.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string_view>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "common/pages.h"
 
 namespace {
 
-constexpr std::size_t kBigPage = std::size_t{2} << 20;
-
 template <class T>
-struct BigPages {
-  using value_type = T;
-  BigPages() = default;
-  template <class U>
-  BigPages(const BigPages<U>&) noexcept {}
-  T* allocate(std::size_t n) {
-    const std::size_t bytes = (n * sizeof(T) + kBigPage - 1) / kBigPage * kBigPage;
-    void* p = ::operator new (bytes, std::align_val_t{kBigPage});
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-    return static_cast<T*>(p);
-  }
-  void deallocate(T* p, std::size_t) noexcept { ::operator delete (p, std::align_val_t{kBigPage}); }
-  friend bool operator==(const BigPages&, const BigPages&) { return true; }
-};
+using BigPages = common::BigAllocator<T>;
 
 std::uint32_t hash(std::string_view t) {
   std::uint64_t h = 14695981039346656037u;

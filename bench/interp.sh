@@ -25,12 +25,10 @@ terms=${5:-2000000}
 out=$PWD/bench/out/interp
 mkdir -p "$out"
 cmake --preset release >/dev/null
-cmake --build --preset release --target tamburk >/dev/null
+cmake --build --preset release --target tamburk floor_distinct >/dev/null
 tamburk=$PWD/build/release/interp/tamburk
 # A program that does only the distinct program's bare work, for the floor under its ratio.
 floor_distinct=$PWD/build/release/bench/floor_distinct
-mkdir -p "$(dirname "$floor_distinct")"
-"${CXX:-c++}" -O2 -std=c++20 bench/floor_distinct.cpp -o "$floor_distinct"
 . bench/lib.sh
 grow_limit() { awk -v s="$1" 'BEGIN { print s * 1.1 }'; }
 
