@@ -96,14 +96,16 @@ int main() {
     std::fputs("floor_distinct: no komando1 here\n", stderr);
     return 2;
   }
-  std::vector<char, BigPages<char>> program;
-  char chunk[1 << 16];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-    program.insert(program.end(), chunk, chunk + n);
+  // Read whole, at once: less work than reading in blocks as tamburk does.
+  std::fseek(f, 0, SEEK_END);
+  const auto size = static_cast<std::size_t>(std::ftell(f));
+  std::rewind(f);
+  char* const program = static_cast<char*>(common::big_alloc(size));
+  const std::size_t length = std::fread(program, 1, size, f);
   std::fclose(f);
 
-  const char* p = program.data();
-  const char* const end = p + program.size();
+  const char* p = program;
+  const char* const end = p + length;
   auto next = [&]() -> Assignment {
     while (p < end && *p != '$') ++p;
     if (p == end) return {};
@@ -117,8 +119,8 @@ int main() {
 
   Store store;
   // Reserved, not touched: no copying as they fill.
-  store.texts.reserve(program.size());
-  store.entries.reserve(program.size() / 4 + 1);
+  store.texts.reserve(length);
+  store.entries.reserve(length / 4 + 1);
   Output out;
   for (Assignment a = next(); !a.name.empty();) {
     const Assignment b = next();
@@ -130,5 +132,6 @@ int main() {
     a = b;
   }
   out.put("Konec souboru.\n");
+  common::big_free(program);
   return 1;  // as tamburk's run ends: at the end of the file
 }
