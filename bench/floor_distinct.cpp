@@ -1,10 +1,11 @@
-// The least that the distinct-variables program of bench/gen_interp.py can cost on this
-// machine: a program that does only what any interpreter of it must (read each assignment
-// "$name=digits;", keep name and value in memory under an index by name, and print
-// byte for byte what tamburk prints for it), with the interpreter's 2 MiB pages and a
-// prefetch one assignment ahead. Its time against cat's is the floor under tamburk's
-// ratio. It reads komando1 in the working directory, as tamburk does, and understands
-// nothing but that program's shape.
+// What the distinct-variables program of bench/gen_interp.py costs at the least on this
+// machine, in two steps: reading each assignment "$name=digits;" and printing byte for byte
+// what tamburk prints for it, and nothing else (--print-only); and that, keeping each name
+// and value under an index by name as tamburk does (the same slot format, hash and 2 MiB
+// pages, and each slot fetched into the cache well before it is probed). Against cat's time they
+// show how much of tamburk's ratio the output alone and the store alone account for. It reads
+// komando1 in the working directory, as tamburk does, and understands nothing but that program's
+// shape.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -90,7 +91,8 @@ class Output {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool store_them = !(argc > 1 && std::string_view(argv[1]) == "--print-only");
   std::FILE* f = std::fopen("komando1", "rb");
   if (f == nullptr) {
     std::fputs("floor_distinct: no komando1 here\n", stderr);
@@ -122,16 +124,27 @@ int main() {
   store.texts.reserve(length);
   store.entries.reserve(length / 4 + 1);
   Output out;
-  for (Assignment a = next(); !a.name.empty();) {
-    const Assignment b = next();
-    store.prefetch(b.hash);
-    store.put(a);
+  // Read kAhead assignments ahead of the one stored, each fetching the slot its probe
+  // will read into the cache, so that the probe finds it there: a prefetch one assignment
+  // ahead comes too late to hide the miss.
+  constexpr std::size_t kAhead = 16;
+  Assignment ahead[kAhead];
+  for (Assignment& a : ahead) {
+    a = next();
+    if (store_them) store.prefetch(a.hash);
+  }
+  for (std::size_t i = 0; !ahead[i % kAhead].name.empty(); ++i) {
+    const Assignment a = ahead[i % kAhead];
+    ahead[i % kAhead] = next();
+    if (store_them) {
+      store.prefetch(ahead[i % kAhead].hash);
+      store.put(a);
+    }
     out.put("promenny \n nazev:");
     out.put(a.value);
     out.put(" , hodnota: , scope -1 promenny \n nazev:; , hodnota: , scope 1 ");
-    a = b;
   }
   out.put("Konec souboru.\n");
-  common::big_free(program);
+  common::big_free(program, size);
   return 1;  // as tamburk's run ends: at the end of the file
 }

@@ -7,9 +7,9 @@
 #             store, against `cat` copying the same output through a pipe.
 #   distinct: assignments to as many distinct variables and no look-up, against `cat`
 #             copying the output through a pipe; 10 x the variables at most 11 x the time.
-#             For the largest, also the least such a run can cost on this machine: a
-#             program that only keeps the variables under an index and prints the same
-#             output (bench/floor_distinct.cpp).
+#             For the largest, also a program that does only the bare work and prints the
+#             same output (bench/floor_distinct.cpp): reading and printing, then that and
+#             keeping the variables under an index.
 #   terms:    one assignment of a long sum 1 + 1 + ...: peak memory at most 100 x the
 #             program's size; 10 x the terms at most 11 x the time.
 # Usage: bench/interp.sh [SIZE_MB] [ASSIGNMENTS] [VARIABLES] [DISTINCT] [TERMS]
@@ -87,9 +87,11 @@ for n in $(( distinct / 10 )) "$distinct"; do
   tt=$(best "$tamburk | cat > /dev/null")
   tc=$(best "cat output | cat > /dev/null")
   rss=$(peak_mib "$tamburk")
-  floor=
-  if [ "$n" = "$distinct" ] && "$floor_distinct" | cmp -s - output; then
+  floor= printing=
+  if [ "$n" = "$distinct" ] && "$floor_distinct" | cmp -s - output &&
+    "$floor_distinct" --print-only | cmp -s - output; then
     floor=$(best "$floor_distinct | cat > /dev/null")
+    printing=$(best "$floor_distinct --print-only | cat > /dev/null")
   fi
   rm -f output
   cd - > /dev/null
@@ -100,7 +102,8 @@ for n in $(( distinct / 10 )) "$distinct"; do
     "$tt" "$tc" "$r" "$rss"
   if [ "$n" = "$distinct" ]; then echo "   target ratio <= 2: $(check "$r" 2)"; else echo; fi
   if [ -n "$floor" ]; then
-    echo "  the least this output can cost here (bench/floor_distinct.cpp, same output):" \
+    echo "  bare work, same output (bench/floor_distinct.cpp): reading and printing only" \
+      "$printing s, ratio $(ratio "$printing" "$tc"); keeping the variables under an index" \
       "$floor s, ratio $(ratio "$floor" "$tc")"
   fi
 done

@@ -12,9 +12,10 @@ namespace common {
 
 inline constexpr std::size_t kBigPage = std::size_t{2} << 20;
 
-// At least bytes, in whole big pages; fails as operator new fails.
+// At least bytes, in whole big pages, never null: a failure ends the run as out of memory.
 void* big_alloc(std::size_t bytes);
-void big_free(void* p) noexcept;
+// Gives back a block of big_alloc, told the same size.
+void big_free(void* p, std::size_t bytes) noexcept;
 
 // For containers that can grow large: a request of a big page or more takes big pages, a
 // smaller one the ordinary allocator, so a small run's memory is as before.
@@ -30,7 +31,7 @@ struct BigAllocator {
   }
   void deallocate(T* p, std::size_t n) noexcept {
     if (n * sizeof(T) >= kBigPage)
-      big_free(p);
+      big_free(p, n * sizeof(T));
     else
       std::allocator<T>{}.deallocate(p, n);
   }

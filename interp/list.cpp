@@ -16,15 +16,18 @@ namespace {
 // Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
 // that records and converts millions of tokens stays within the memory of its largest
 // expression and pays no allocator overhead per node. Likewise the blocks of long texts.
-// uvolni_prvky gives them all back between runs. The first chunk is small and kept for the
-// next run; a run that needs more nodes than that gets them a big page at a time.
+// uvolni_prvky gives them all back between runs, but for the first chunk. The first 8 MiB of
+// nodes come in small chunks, so that a run of middling size holds no partly used big page
+// (one would add up to 2 MiB to it); a run that needs more gets the rest a big page at a
+// time.
 constexpr std::size_t kKus = 4096;
 constexpr std::size_t kVelkyKus = common::kBigPage / sizeof(Prvek);
+constexpr std::size_t kMalychKusu = 4 * kVelkyKus / kKus;
 struct UvolniKus {
   bool velky;
   void operator()(Prvek* p) const {
     if (velky)
-      common::big_free(p);
+      common::big_free(p, kVelkyKus * sizeof(Prvek));
     else
       delete[] p;
   }
@@ -52,15 +55,14 @@ Prvek* novy_prvek() {
     return p;
   }
   if (zbyvaVKusu == 0) {
-    if (kusyPrvku.empty()) {
-      kusyPrvku.emplace_back(new Prvek[kKus], UvolniKus{false});
-      zbyvaVKusu = kKus;
-    } else {
-      kusyPrvku.emplace_back(static_cast<Prvek*>(common::big_alloc(kVelkyKus * sizeof(Prvek))),
-                             UvolniKus{true});
-      zbyvaVKusu = kVelkyKus;
-    }
+    // Owned before the list of chunks grows, so that its growing cannot lose the chunk.
+    const bool velky = kusyPrvku.size() >= kMalychKusu;
+    std::unique_ptr<Prvek[], UvolniKus> novy(
+        velky ? static_cast<Prvek*>(common::big_alloc(kVelkyKus * sizeof(Prvek))) : new Prvek[kKus],
+        UvolniKus{velky});
+    kusyPrvku.push_back(std::move(novy));
     kus = kusyPrvku.back().get();
+    zbyvaVKusu = velky ? kVelkyKus : kKus;
   }
   --zbyvaVKusu;
   return kus++;

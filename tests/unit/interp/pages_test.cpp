@@ -39,7 +39,7 @@ TEST(BigPages, BlockIsRoundedUpToWholePages) {
     p[0] = 1;
     p[stran * common::kBigPage - 1] = 2;
     EXPECT_TRUE(na_hranici_stranky(p));
-    common::big_free(p);
+    common::big_free(p, n);
   }
 }
 
