@@ -17,7 +17,13 @@ export async function runWasi(file, args) {
     returnOnExit: true,
   });
   const module = await WebAssembly.compile(readFileSync(file));
-  const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+  // Every import is called through a function of our own. Called straight from the module,
+  // node (20) crashed with a segmentation fault at the program's exit, after all its output,
+  // once a run had grown its memory to some tens of megabytes: a long expression's tokens.
+  const imports = wasi.getImportObject();
+  for (const ns of Object.values(imports))
+    for (const [name, f] of Object.entries(ns)) ns[name] = (...a) => f(...a);
+  const instance = await WebAssembly.instantiate(module, imports);
   // start() returns the status given to exit, and nothing when main returns 0 without it.
   return wasi.start(instance) ?? 0;
 }
