@@ -25,7 +25,6 @@ void P1() {
   trace("promena je ", g.aktToken, " QQQQQQQQQQQQQ");
   char promennapom[kText];
   kopiruj_text(promennapom, g.aktToken);
-  chystej_promennou(promennapom);
   DalsiToken();
   if (!je("="_t)) return;
   DalsiToken();

@@ -124,23 +124,29 @@ void uvolni(Prvek* p) {
 // of the node's own room, the value behind it if it still fits.
 void uloz_hodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu);
 
-void nastav_texty(Prvek& p, const char* nazev, const char* hodnota) {
-  const std::size_t n = delka_textu(nazev);
-  char* kam = p.vlastni;
-  if (n >= sizeof p.vlastni) kam = novy_blok();
-  std::memcpy(kam, nazev, n);
-  kam[n] = '\0';
-  p.nazev = kam;
-  p.hodnota = prazdny;
-  uloz_hodnotu(p, hodnota, n);
+// Copies a text into the node's own room while measuring it, as most texts fit there: one
+// pass instead of a measure and a library call. The length copied (NUL not counted), or
+// kNevejde when no NUL came within `mista` bytes; what was copied then is garbage.
+constexpr std::size_t kNevejde = static_cast<std::size_t>(-1);
+std::size_t do_mista(char* kam, const char* text, std::size_t mista) {
+  for (std::size_t n = 0; n < mista; ++n)
+    if ((kam[n] = text[n]) == '\0') return n;
+  return kNevejde;
 }
 
-// FNV-1a: names are short, and this is cheaper for them than a library call. Folded to the
-// 32 bits a slot keeps.
-std::uint32_t hash_jmena(std::string_view t) {
-  std::uint64_t h = 14695981039346656037u;
-  for (unsigned char c : t) h = (h ^ c) * 1099511628211u;
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
+void nastav_texty(Prvek& p, const char* nazev, const char* hodnota) {
+  std::size_t n = do_mista(p.vlastni, nazev, sizeof p.vlastni);
+  if (n != kNevejde) {
+    p.nazev = p.vlastni;
+  } else {
+    n = delka_textu(nazev);
+    char* kam = novy_blok();
+    std::memcpy(kam, nazev, n);
+    kam[n] = '\0';
+    p.nazev = kam;
+  }
+  p.hodnota = prazdny;
+  if (hodnota[0] != '\0') uloz_hodnotu(p, hodnota, n);
 }
 
 constexpr std::uint64_t kPoradi = 0xFFFFFFFFu;  // the low half of a slot
@@ -148,12 +154,12 @@ std::uint32_t hash_slotu(std::uint64_t s) { return static_cast<std::uint32_t>(s 
 std::size_t maska(const Rejstrik& r) { return r.sloty.size() - 1; }
 
 // The slot that holds nazev, or the free slot where the probe for it ends.
-std::size_t slot_jmena(const Rejstrik& r, std::string_view nazev, std::uint32_t h) {
+std::size_t slot_jmena(const Rejstrik& r, const char* nazev, std::uint32_t h) {
   const std::size_t m = maska(r);
   for (std::size_t i = h & m;; i = (i + 1) & m) {
     const std::uint64_t s = r.sloty[i];
     if (s == 0) return i;
-    if (hash_slotu(s) == h && nazev == r.zaznamy[(s & kPoradi) - 1].uzel->nazev) return i;
+    if (hash_slotu(s) == h && stejne(nazev, r.zaznamy[(s & kPoradi) - 1].uzel->nazev)) return i;
   }
 }
 
@@ -169,12 +175,13 @@ void zvetsi(Rejstrik& r) {
   }
 }
 
-void zaindexuj(Rejstrik& r, Prvek* p) {
+}  // namespace
+
+void zaindexuj(Rejstrik& r, Prvek* p, std::uint32_t h) {
   // A slot counts entries in 32 bits (and places them by a 32-bit hash); four thousand
   // million of them would not fit in memory anyway.
   if (r.zaznamy.size() >= kPoradi) common::out_of_memory();
   if (2 * (r.pocet + 1) > r.sloty.size()) zvetsi(r);
-  const std::uint32_t h = hash_jmena(p->nazev);
   const std::size_t i = slot_jmena(r, p->nazev, h);
   const bool novy = r.sloty[i] == 0;
   r.zaznamy.push_back({novy ? p : nullptr});
@@ -183,6 +190,8 @@ void zaindexuj(Rejstrik& r, Prvek* p) {
     ++r.pocet;
   }
 }
+
+namespace {
 
 void odindexuj(Rejstrik& r, const Prvek* p) {
   if (r.sloty.empty()) return;
@@ -224,13 +233,20 @@ namespace {
 
 // Puts the value behind the name when both fit the node's own room, else in a block.
 void uloz_hodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu) {
-  const std::size_t n = delka_textu(hodnota);
   const char* stara = p.hodnota;
+  if (vlastni_text(p, p.nazev) && delkaNazvu + 1 < sizeof p.vlastni) {
+    char* kam = p.vlastni + delkaNazvu + 1;
+    if (const std::size_t n = do_mista(kam, hodnota, sizeof p.vlastni - (delkaNazvu + 1));
+        n != kNevejde) {
+      p.hodnota = n == 0 ? prazdny : kam;
+      if (vbloku(p, stara)) vrat_blok(stara);
+      return;
+    }
+  }
+  const std::size_t n = delka_textu(hodnota);
   char* kam;
   if (n == 0) {
     kam = prazdny;
-  } else if (vlastni_text(p, p.nazev) && delkaNazvu + 1 + n + 1 <= sizeof p.vlastni) {
-    kam = p.vlastni + delkaNazvu + 1;
   } else if (vbloku(p, stara)) {
     kam = const_cast<char*>(stara);
   } else {
@@ -256,7 +272,8 @@ void InicializujSeznam(Seznam& s) {
   s.rejstrik = nullptr;  // an empty list has nothing to index
 }
 
-void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde) {
+Prvek* vloz_mimo_rejstrik(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope,
+                          char kde) {
   Prvek* p = novy_prvek();
   nastav_texty(*p, nazev, hodnota);
   p->typ = typ;
@@ -275,7 +292,12 @@ void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int s
     s.posledni->dalsi = p;
     s.posledni = p;
   }
-  if (s.rejstrik != nullptr) zaindexuj(*s.rejstrik, p);
+  return p;
+}
+
+void VlozPrvek(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope, char kde) {
+  Prvek* p = vloz_mimo_rejstrik(s, nazev, hodnota, typ, scope, kde);
+  if (s.rejstrik != nullptr) zaindexuj(*s.rejstrik, p, hash_jmena(p->nazev));
 }
 
 void OdeberPrvek(Seznam& s, char kde) {
@@ -295,6 +317,12 @@ void OdeberPrvek(Seznam& s, char kde) {
   if (stary == nullptr) return;
   if (s.rejstrik != nullptr) odindexuj(*s.rejstrik, stary);
   uvolni(stary);
+}
+
+void vyjmi(Seznam& s, Prvek* p) {
+  (p->predchozi != nullptr ? p->predchozi->dalsi : s.prvni) = p->dalsi;
+  (p->dalsi != nullptr ? p->dalsi->predchozi : s.posledni) = p->predchozi;
+  uvolni(p);
 }
 
 void vykresli_prvek(const Prvek& p, std::string& kam) {
@@ -334,18 +362,26 @@ void VypisPozpatku(const Seznam& s) {
 void pripoj(Seznam& s, Rejstrik& r) {
   r = Rejstrik{};
   s.rejstrik = &r;
-  for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) zaindexuj(r, p);
+  for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) zaindexuj(r, p, hash_jmena(p->nazev));
 }
 
-std::size_t najdi(const Rejstrik& r, const char* nazev) {
+// FNV-1a: names are short, and this is cheaper for them than a library call. Folded to the
+// 32 bits a slot keeps.
+std::uint32_t hash_jmena(const char* nazev) {
+  std::uint64_t h = 14695981039346656037u;
+  for (const char* c = nazev; *c != '\0'; ++c)
+    h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211u;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+std::size_t najdi(const Rejstrik& r, const char* nazev, std::uint32_t hash) {
   if (r.sloty.empty()) return kNenalezeno;
-  const std::string_view n(nazev);
-  const std::uint64_t s = r.sloty[slot_jmena(r, n, hash_jmena(n))];
+  const std::uint64_t s = r.sloty[slot_jmena(r, nazev, hash)];
   return s == 0 ? kNenalezeno : (s & kPoradi) - 1;
 }
 
-void predem(const Rejstrik& r, const char* nazev) {
-  if (!r.sloty.empty()) __builtin_prefetch(&r.sloty[hash_jmena(nazev) & maska(r)]);
+void predem(const Rejstrik& r, std::uint32_t hash) {
+  if (!r.sloty.empty()) __builtin_prefetch(&r.sloty[hash & maska(r)]);
 }
 
 }  // namespace interp

@@ -67,6 +67,12 @@ inline int CtiTyp(const Seznam& s, char kde) {  // 0 when empty
   return kde == 'z' ? s.prvni->typ : s.posledni->typ;
 }
 void OdeberPrvek(Seznam& s, char kde);
+// Inserts as VlozPrvek does but leaves the node out of the list's index, for a caller that
+// files it there later (zaindexuj) or takes it out again (vyjmi); the node it inserted.
+Prvek* vloz_mimo_rejstrik(Seznam& s, const char* nazev, const char* hodnota, int typ, int scope,
+                          char kde);
+// Takes p out of s, wherever it stands, and gives it back. p must not be in the index.
+void vyjmi(Seznam& s, Prvek* p);
 void VypisSeznam(const Seznam& s);    // front to back
 void VypisPozpatku(const Seznam& s);  // back to front
 void vypis_prvek(const Prvek& p);     // one entry of the two prints above
@@ -94,10 +100,19 @@ struct Rejstrik {
 // Attaches r to s, dropping whatever r indexed before, and indexes the nodes s already
 // holds, oldest (back) first. InicializujSeznam detaches the index.
 void pripoj(Seznam& s, Rejstrik& r);
+// The hash an index files nazev under. The calls that take it let a caller who files or
+// looks up one name several times compute it once.
+std::uint32_t hash_jmena(const char* nazev);
 // The poradi of the node named nazev (see Rejstrik), or kNenalezeno.
 inline constexpr std::size_t kNenalezeno = static_cast<std::size_t>(-1);
-std::size_t najdi(const Rejstrik& r, const char* nazev);
-// Fetches the slot where a search for nazev starts into the cache, ahead of the search.
-void predem(const Rejstrik& r, const char* nazev);
+std::size_t najdi(const Rejstrik& r, const char* nazev, std::uint32_t hash);
+inline std::size_t najdi(const Rejstrik& r, const char* nazev) {
+  return najdi(r, nazev, hash_jmena(nazev));
+}
+// Fetches the slot where a search for a name of this hash starts into the cache, ahead of
+// the search.
+void predem(const Rejstrik& r, std::uint32_t hash);
+// Files p, a node of the indexed list, under its name (of this hash).
+void zaindexuj(Rejstrik& r, Prvek* p, std::uint32_t hash);
 
 }  // namespace interp

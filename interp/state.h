@@ -39,6 +39,19 @@ struct Vypisy {
   std::array<char*, 16> volne{};  // free blocks by class, linked through their first bytes
 };
 
+// Assignments whose variables wait to be filed in the store's index, oldest first. Each
+// variable is already a node at the front of the store, which is dropped when filing finds
+// the name there before it. Written by the store only.
+struct Odklad {
+  struct Prirazeni {
+    Prvek* uzel;
+    std::uint32_t hash;
+  };
+  std::array<Prirazeni, 16> fronta{};
+  std::size_t prvni = 0;
+  std::size_t pocet = 0;
+};
+
 struct Stav {
   int typTokenu;
   common::Input* soubor;
@@ -75,6 +88,9 @@ struct Stav {
   // Name to node of OBSAH_PROM, attached to it by the store; InicializujSeznam on
   // OBSAH_PROM detaches it, and the store then starts it and the listing entries afresh.
   Rejstrik rejstrikPromennych;
+  // The newest variables of OBSAH_PROM, not yet in rejstrikPromennych. Whatever reads the
+  // store (a look-up, a listing) files them first.
+  Odklad odklad;
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.
   int hloubka;

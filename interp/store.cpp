@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "lexer.h"
 #include "state.h"
@@ -54,35 +55,63 @@ void vykresli(Vypisy& v, Vypisy::Vypis& z) {
 }
 
 // The store's index, attached the first time the store is used (and again after the list
-// is initialised anew, which detaches it); the listing entries start afresh with it.
+// is initialised anew, which detaches it); the listing entries start afresh with it, and
+// no assignment waits, as the nodes of waiting ones went with the list.
 Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   if (seznam.rejstrik == nullptr) {
     pripoj(seznam, g.rejstrikPromennych);
     g.vypisyPromennych.vypisy.clear();
+    g.odklad.pocet = 0;
   }
   return *seznam.rejstrik;
 }
 
+// Files the oldest waiting assignment: it changes the value of the variable's node when the
+// index has the name (under the same scope), else its own node joins the index.
+void zarad_nejstarsi(Seznam& seznam, Rejstrik& index) {
+  Odklad& o = g.odklad;
+  const Odklad::Prirazeni a = o.fronta[o.prvni];
+  o.prvni = (o.prvni + 1) % o.fronta.size();
+  --o.pocet;
+  if (std::size_t i = najdi(index, a.uzel->nazev, a.hash);
+      i != kNenalezeno && index.zaznamy[i].uzel->scope == a.uzel->scope) {
+    zmen_hodnotu(*index.zaznamy[i].uzel, a.uzel->hodnota);
+    Vypisy& v = g.vypisyPromennych;
+    if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
+    vyjmi(seznam, a.uzel);
+    return;
+  }
+  trace("nova promenna");
+  zaindexuj(index, a.uzel, a.hash);
+}
+
+// Brings the index up to the whole store.
+Rejstrik& zarad_vse(Seznam& seznam) {
+  Rejstrik& index = rejstrik_seznamu(seznam);
+  while (g.odklad.pocet > 0) zarad_nejstarsi(seznam, index);
+  return index;
+}
+
+// An assignment is filed in the index this many assignments after it was made. Its slot in
+// the index is fetched into the cache when it is made and read when it is filed: the index
+// of a large store is read at random, and a slot fetched any later arrives after it is
+// wanted. The trace build files each at once, as it says there and then whether the
+// variable is new.
+constexpr std::size_t kOdklad = kTrace ? 1 : std::tuple_size_v<decltype(Odklad::fronta)>;
+
 }  // namespace
 
-// Every variable is filed under scope 1, and a name is only inserted when it is not yet
+// Every variable is filed under scope 1, and a name is only filed when it is not yet
 // there, so each name has one node and the index finds it.
 void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int scope) {
   scope = 1;
   Rejstrik& index = rejstrik_seznamu(seznam);
-  Vypisy& v = g.vypisyPromennych;
-  if (std::size_t i = najdi(index, nazev);
-      i != kNenalezeno && index.zaznamy[i].uzel->scope == scope) {
-    zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
-    if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
-    return;
-  }
-  trace("nova promenna");
-  VlozPrvek(seznam, nazev, hodnota, kPromenna, scope, 'z');
-}
-
-void chystej_promennou(const char* nazev) {
-  if (g.OBSAH_PROM.rejstrik != nullptr) predem(*g.OBSAH_PROM.rejstrik, nazev);
+  Odklad& o = g.odklad;
+  const std::uint32_t hash = hash_jmena(nazev);
+  predem(index, hash);
+  o.fronta[(o.prvni + o.pocet++) % o.fronta.size()] = {
+      vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z'), hash};
+  if (o.pocet == kOdklad) zarad_nejstarsi(seznam, index);
 }
 
 void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
@@ -91,7 +120,7 @@ void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   // since the last listing get their entries now: a program that never looks up keeps
   // none.
   Vypisy& v = g.vypisyPromennych;
-  const Rejstrik& index = rejstrik_seznamu(g.OBSAH_PROM);
+  const Rejstrik& index = zarad_vse(g.OBSAH_PROM);
   for (std::size_t i = v.vypisy.size(); i < index.zaznamy.size(); ++i)
     v.vypisy.push_back({index.zaznamy[i].uzel, nullptr, 0, 0});
   for (auto z = v.vypisy.rbegin(); z != v.vypisy.rend(); ++z) {

@@ -6,9 +6,6 @@
 namespace interp {
 
 void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int scope);
-// A hint that nazev is about to be stored: the part of the index its search reads is
-// fetched while the value is still being worked out.
-void chystej_promennou(const char* nazev);
 // Lists the whole store, then leaves the value of nazev (or "") in g.poznanaHodnota.
 void POZNEJ_HODNOTU(const char* nazev, int scope);
 

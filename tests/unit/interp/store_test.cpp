@@ -1,6 +1,10 @@
 #include "store.h"
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
 
@@ -66,6 +70,44 @@ TEST_F(Store, StartsAfreshOnceItsListIsInitialised) {
   POZNEJ_HODNOTU("$a", 1);
   EXPECT_EQ(vystup(), "promenny \n nazev:$b , hodnota: 2, scope 1 ");
   EXPECT_STREQ(g.poznanaHodnota, "");
+}
+
+// Assignments are filed in the index some assignments after they are made; whatever the
+// look-ups see must be as if each were filed at once. Checked against a plain model over
+// runs of assignments shorter and longer than that delay, with names repeated within a run
+// and across runs, and values short and long (kept in the node or in a block of their own).
+TEST_F(Store, LookUpsSeeEveryAssignmentMadeBeforeThem) {
+  std::vector<std::pair<std::string, std::string>> model;  // oldest variable first
+  std::mt19937 nahoda(11);
+  const std::string dlouha(40, 'x');
+  for (int kolo = 0; kolo < 300; ++kolo) {
+    const int prirazeni = static_cast<int>(nahoda() % 40);
+    for (int k = 0; k < prirazeni; ++k) {
+      const std::string nazev = "$v" + std::to_string(nahoda() % 60);
+      const std::string hodnota =
+          nahoda() % 4 == 0 ? dlouha + std::to_string(k) : std::to_string(k);
+      ULOZ_PROMENNOU(g.OBSAH_PROM, nazev.c_str(), hodnota.c_str(), 1);
+      auto v =
+          std::find_if(model.begin(), model.end(), [&](const auto& m) { return m.first == nazev; });
+      if (v == model.end())
+        model.emplace_back(nazev, hodnota);
+      else
+        v->second = hodnota;
+    }
+    const std::string hledany = "$v" + std::to_string(nahoda() % 70);
+    std::string ocekavany, hodnota;
+    for (auto v = model.rbegin(); v != model.rend(); ++v) {
+      ocekavany += "promenny \n nazev:" + v->first + " , hodnota: " + v->second + ", scope 1 ";
+      if (v->first == hledany) hodnota = v->second;
+    }
+    zachyt_vystup();
+    POZNEJ_HODNOTU(hledany.c_str(), 1);
+    ASSERT_EQ(vystup(), ocekavany) << "round " << kolo;
+    ASSERT_EQ(g.poznanaHodnota, hodnota) << "round " << kolo;
+    zachyt_vystup();
+    VypisSeznam(g.OBSAH_PROM);
+    ASSERT_EQ(vystup(), ocekavany) << "round " << kolo;
+  }
 }
 
 TEST_F(Store, LookUpInAnEmptyStorePrintsNothing) {
