@@ -44,8 +44,7 @@ void P1() {
 
   VypisPozpatku(g.tokenyVyrazu);
   PrevedNaPostfix();
-  char hodnotaprom[kText];
-  kopiruj_text(hodnotaprom, VypoctiPostfix(g.vysledek));
+  const char* hodnotaprom = VypoctiPostfix(g.vysledek);
   trace("Vysledek postfixu je: ", hodnotaprom, "\n");
   ULOZ_PROMENNOU(g.OBSAH_PROM, promennapom, hodnotaprom, g.zanoreni);
   if constexpr (kTrace) {

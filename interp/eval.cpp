@@ -16,13 +16,11 @@ namespace {
 
 char vysledekVypoctu[kText];
 
-bool dvojclenny(const char* op) {
-  static constexpr const char* kDvojclenne[] = {"+", "-",  "*",  "==", "!=", ">",
-                                                "<", ">=", "<=", "|",  "&",  "/"};
-  for (const char* d : kDvojclenne)
-    if (stejne(op, d)) return true;
-  return false;
-}
+constexpr const char* kDvojclenneTexty[] = {"+", "-",  "*",  "==", "!=", ">",
+                                            "<", ">=", "<=", "|",  "&",  "/"};
+constexpr MnozinaTextu kDvojclenne(kDvojclenneTexty);
+
+bool dvojclenny(const char* op) { return kDvojclenne.obsahuje(op); }
 
 long long Cela(const char* text) { return std::strtoll(text, nullptr, 10); }
 
@@ -94,11 +92,12 @@ const char* VypoctiPostfix(Seznam& postfix) {
   }
   Seznam zasobnicek;
   InicializujSeznam(zasobnicek);
-  char aktPrvek[kText], operand1[kText], operand2[kText], vysl[kText];
+  char operand1[kText], operand2[kText], vysl[kText];
 
   while (JePrazdny(postfix) != 1) {
     trace("jsem v cyklu\n");
-    kopiruj_text(aktPrvek, CtiPrvek(postfix, 'k'));
+    // The text stays in its node until the node is removed, at the end of the step.
+    const char* aktPrvek = CtiPrvek(postfix, 'k');
     const int typ = CtiTyp(postfix, 'k');
     trace("Fce VypoctiPostfix aktPrvek:", aktPrvek, ", typ - ", typ, "\n");
     if (stejne(aktPrvek, "!")) {
@@ -122,7 +121,7 @@ const char* VypoctiPostfix(Seznam& postfix) {
       if (typ == kPromenna) {
         trace("Poznavam promennou ve fci vypoctiPostfix!!!!!!!!\n");
         POZNEJ_HODNOTU(aktPrvek, g.zanoreni);
-        kopiruj_text(aktPrvek, g.poznanaHodnota);
+        aktPrvek = g.poznanaHodnota;
       }
       VlozPrvek(zasobnicek, aktPrvek, "", 0, -1, 'z');
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/pages.h"
+#include "texts.h"
 
 namespace interp {
 
@@ -22,10 +23,6 @@ void uvolni_prvky();
 
 // Copies src into a text field, cut at kMaxLen characters.
 void kopiruj_text(char (&dst)[kText], const char* src);
-
-// Whether two texts are equal. Most texts compared against an operator are operands, which
-// differ at the first character, so that is compared before the library call.
-inline bool stejne(const char* a, const char* b) { return a[0] == b[0] && std::strcmp(a, b) == 0; }
 
 // A node's two texts, each at most kMaxLen characters, are NUL-terminated and stay where
 // they are until the node is removed or its value is changed (zmen_hodnotu). Most texts are

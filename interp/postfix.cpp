@@ -19,14 +19,11 @@ constexpr Priorita kPriority[] = {
 };
 // Texts that take part in the conversion as operators or parentheses; any other token
 // is an operand.
-constexpr const char* kRidici[] = {"(",  ")",  "+",  "-",  "*", "/", ">", "<",
-                                   ">=", "<=", "==", "!=", "!", "&", "|"};
+constexpr const char* kRidiciTexty[] = {"(",  ")",  "+",  "-",  "*", "/", ">", "<",
+                                        ">=", "<=", "==", "!=", "!", "&", "|"};
+constexpr MnozinaTextu kRidici(kRidiciTexty);
 
-bool ridici(const char* text) {
-  for (const char* r : kRidici)
-    if (stejne(text, r)) return true;
-  return false;
-}
+bool ridici(const char* text) { return kRidici.obsahuje(text); }
 
 void vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
 
