@@ -43,6 +43,34 @@ TEST_F(Lists, FrontAndBackInsertionKeepLinksConsistent) {
   EXPECT_EQ(pozpatku, (std::vector<std::string>{"d", "b", "a", "c"}));
 }
 
+// A node taken out from anywhere leaves both directions linked, the ends included, and goes
+// back to the pool (the next insertion reuses it).
+TEST_F(Lists, TakingOutANodeWhereverItStands) {
+  const std::vector<std::string> texty{"a", "b", "c"};
+  for (std::size_t kde = 0; kde < texty.size(); ++kde) {
+    Seznam s;
+    InicializujSeznam(s);
+    std::vector<Prvek*> uzly;
+    for (const std::string& t : texty)
+      uzly.push_back(vloz_mimo_rejstrik(s, t.c_str(), "", 2, 0, 'k'));
+    vyjmi(s, uzly[kde]);
+    std::vector<std::string> zbyle = texty;
+    zbyle.erase(zbyle.begin() + static_cast<std::ptrdiff_t>(kde));
+    EXPECT_EQ(zepredu_dozadu(s), zbyle) << kde;
+    std::vector<std::string> pozpatku;
+    for (const Prvek* p = s.posledni; p != nullptr; p = p->predchozi)
+      pozpatku.emplace_back(p->nazev);
+    EXPECT_EQ(pozpatku, (std::vector<std::string>(zbyle.rbegin(), zbyle.rend()))) << kde;
+    EXPECT_EQ(s.prvni->predchozi, nullptr);
+    EXPECT_EQ(s.posledni->dalsi, nullptr);
+    EXPECT_EQ(vloz_mimo_rejstrik(s, "d", "", 2, 0, 'z'), uzly[kde]);
+  }
+  Seznam jediny;
+  InicializujSeznam(jediny);
+  vyjmi(jediny, vloz_mimo_rejstrik(jediny, "a", "", 2, 0, 'z'));
+  EXPECT_EQ(JePrazdny(jediny), 1);
+}
+
 TEST_F(Lists, ReadingAndRemovingAtBothEnds) {
   Seznam s;
   InicializujSeznam(s);
