@@ -109,9 +109,9 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
   Odklad& o = g.odklad;
   const std::uint32_t hash = hash_jmena(nazev);
   predem(index, hash);
-  o.fronta[(o.prvni + o.pocet++) % o.fronta.size()] = {
-      vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z'), hash};
-  if (o.pocet == kOdklad) zarad_nejstarsi(seznam, index);
+  Prvek* uzel = vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z');
+  o.fronta[(o.prvni + o.pocet) % o.fronta.size()] = {uzel, hash};
+  if (++o.pocet == kOdklad) zarad_nejstarsi(seznam, index);
 }
 
 void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
