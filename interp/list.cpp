@@ -242,6 +242,9 @@ void uloz_hodnotu(Prvek& p, const char* hodnota, std::size_t delkaNazvu) {
       if (vbloku(p, stara)) vrat_blok(stara);
       return;
     }
+    // The room now holds the start of the new value, not the old one; until the new value
+    // has its place, the node keeps a text that ends.
+    if (vlastni_text(p, stara)) p.hodnota = stara = prazdny;
   }
   const std::size_t n = delka_textu(hodnota);
   char* kam;

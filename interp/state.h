@@ -88,8 +88,9 @@ struct Stav {
   // Name to node of OBSAH_PROM, attached to it by the store; InicializujSeznam on
   // OBSAH_PROM detaches it, and the store then starts it and the listing entries afresh.
   Rejstrik rejstrikPromennych;
-  // The newest variables of OBSAH_PROM, not yet in rejstrikPromennych. Whatever reads the
-  // store (a look-up, a listing) files them first.
+  // The newest variables of OBSAH_PROM, not yet in rejstrikPromennych, in the plain build
+  // only; until they are filed, OBSAH_PROM may hold a name twice. A look-up files them
+  // first; the trace build, which lists OBSAH_PROM itself, files each at once.
   Odklad odklad;
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.

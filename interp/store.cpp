@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 #include "lexer.h"
 #include "state.h"
@@ -66,23 +65,29 @@ Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   return *seznam.rejstrik;
 }
 
-// Files the oldest waiting assignment: it changes the value of the variable's node when the
-// index has the name (under the same scope), else its own node joins the index.
+// Gives the variable of this name (and hash) under this scope the value, if the index has
+// it; whether it did.
+bool zmen_znamou(Rejstrik& index, const char* nazev, std::uint32_t hash, int scope,
+                 const char* hodnota) {
+  const std::size_t i = najdi(index, nazev, hash);
+  if (i == kNenalezeno || index.zaznamy[i].uzel->scope != scope) return false;
+  zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
+  Vypisy& v = g.vypisyPromennych;
+  if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
+  return true;
+}
+
+// Files the oldest waiting assignment: the variable's older node takes the value if there is
+// one, else the assignment's own node joins the index.
 void zarad_nejstarsi(Seznam& seznam, Rejstrik& index) {
   Odklad& o = g.odklad;
   const Odklad::Prirazeni a = o.fronta[o.prvni];
   o.prvni = (o.prvni + 1) % o.fronta.size();
   --o.pocet;
-  if (std::size_t i = najdi(index, a.uzel->nazev, a.hash);
-      i != kNenalezeno && index.zaznamy[i].uzel->scope == a.uzel->scope) {
-    zmen_hodnotu(*index.zaznamy[i].uzel, a.uzel->hodnota);
-    Vypisy& v = g.vypisyPromennych;
-    if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
+  if (zmen_znamou(index, a.uzel->nazev, a.hash, a.uzel->scope, a.uzel->hodnota))
     vyjmi(seznam, a.uzel);
-    return;
-  }
-  trace("nova promenna");
-  zaindexuj(index, a.uzel, a.hash);
+  else
+    zaindexuj(index, a.uzel, a.hash);
 }
 
 // Brings the index up to the whole store.
@@ -92,26 +97,33 @@ Rejstrik& zarad_vse(Seznam& seznam) {
   return index;
 }
 
-// An assignment is filed in the index this many assignments after it was made. Its slot in
-// the index is fetched into the cache when it is made and read when it is filed: the index
-// of a large store is read at random, and a slot fetched any later arrives after it is
-// wanted. The trace build files each at once, as it says there and then whether the
-// variable is new.
-constexpr std::size_t kOdklad = kTrace ? 1 : std::tuple_size_v<decltype(Odklad::fronta)>;
-
 }  // namespace
 
 // Every variable is filed under scope 1, and a name is only filed when it is not yet
 // there, so each name has one node and the index finds it.
+//
+// The plain build files an assignment in the index fifteen assignments after it was made,
+// when sixteen wait. Its slot in the index is fetched into the cache when it is made and read
+// when it is filed: the index of a large store is read at random, and a slot fetched any
+// later arrives after it is wanted. A run that ends by running out of memory may therefore
+// get up to fifteen assignments further than if each were filed at once (the index grows
+// when they are filed). The trace build files each at once: it says whether a variable is new
+// before making its node, and lists the store after every assignment.
 void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int scope) {
   scope = 1;
   Rejstrik& index = rejstrik_seznamu(seznam);
-  Odklad& o = g.odklad;
   const std::uint32_t hash = hash_jmena(nazev);
-  predem(index, hash);
-  Prvek* uzel = vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z');
-  o.fronta[(o.prvni + o.pocet) % o.fronta.size()] = {uzel, hash};
-  if (++o.pocet == kOdklad) zarad_nejstarsi(seznam, index);
+  if constexpr (kTrace) {
+    if (zmen_znamou(index, nazev, hash, scope, hodnota)) return;
+    trace("nova promenna");
+    VlozPrvek(seznam, nazev, hodnota, kPromenna, scope, 'z');
+  } else {
+    predem(index, hash);
+    Odklad& o = g.odklad;
+    Prvek* uzel = vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z');
+    o.fronta[(o.prvni + o.pocet) % o.fronta.size()] = {uzel, hash};
+    if (++o.pocet == o.fronta.size()) zarad_nejstarsi(seznam, index);
+  }
 }
 
 void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
