@@ -116,7 +116,7 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
   if constexpr (kTrace) {
     if (zmen_znamou(index, nazev, hash, scope, hodnota)) return;
     trace("nova promenna");
-    VlozPrvek(seznam, nazev, hodnota, kPromenna, scope, 'z');
+    zaindexuj(index, vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z'), hash);
   } else {
     predem(index, hash);
     Odklad& o = g.odklad;
