@@ -43,6 +43,22 @@ void P1() {
   g.zapisVyrazu = 0;
 
   VypisPozpatku(g.tokenyVyrazu);
+  if constexpr (!kTrace) {
+    // Most assignments give a variable one number, text or variable: what the postfix list
+    // and the evaluation stack would pass on is that operand's text or the variable's
+    // value. The trace build shows both lists, so it takes the whole way.
+    if (const Prvek* operand = jediny_operand()) {
+      OdeberPrvek(g.tokenyVyrazu, 'z');  // the end; the store may reuse its node
+      const char* hodnota = operand->nazev;
+      if (operand->typ == kPromenna) {
+        POZNEJ_HODNOTU(operand->nazev, g.zanoreni);
+        hodnota = g.poznanaHodnota;
+      }
+      ULOZ_PROMENNOU(g.OBSAH_PROM, promennapom, hodnota, g.zanoreni);
+      OdeberPrvek(g.tokenyVyrazu, 'z');
+      return;
+    }
+  }
   PrevedNaPostfix();
   const char* hodnotaprom = VypoctiPostfix(g.vysledek);
   trace("Vysledek postfixu je: ", hodnotaprom, "\n");

@@ -104,6 +104,13 @@ void VyhanPodlePriority(int p) {
   }
 }
 
+const Prvek* jediny_operand() {
+  const Seznam& t = g.tokenyVyrazu;
+  if (t.prvni == nullptr || t.prvni->dalsi != t.posledni) return nullptr;  // not two tokens
+  if (!stejne(t.prvni->nazev, ";") && !stejne(t.prvni->nazev, "end")) return nullptr;
+  return ridici(t.posledni->nazev) ? nullptr : t.posledni;
+}
+
 void PrevedNaPostfix() {
   trace("\n\n\n");
   Seznam* vstup = &g.tokenyPodminky;

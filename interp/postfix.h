@@ -6,6 +6,10 @@
 namespace interp {
 
 void PrevedNaPostfix();
+// The only operand of the recorded tokens of an assignment when they are that operand and
+// the ";" or "end" after it, which the conversion drops: its postfix form is the operand
+// alone. Null for any other expression.
+const Prvek* jediny_operand();
 int PrioritaOperatoru(const char* op);
 void VyhanDoZavorky();
 void VyhanPodlePriority(int p);
