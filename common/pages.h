@@ -17,20 +17,26 @@ void* big_alloc(std::size_t bytes);
 // Gives back a block of big_alloc, told the same size.
 void big_free(void* p, std::size_t bytes) noexcept;
 
-// For containers that can grow large: a request of a big page or more takes big pages, a
-// smaller one the ordinary allocator, so a small run's memory is as before.
-template <class T>
+// For containers that can grow large: a request of od bytes or more takes big pages, a
+// smaller one the ordinary allocator, so a small run's memory is as before. A container that
+// is filled as soon as it is made may start big pages earlier: a 2 MiB page costs one fault,
+// the small pages of a block of 64 KiB cost sixteen.
+template <class T, std::size_t od = kBigPage>
 struct BigAllocator {
   using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = BigAllocator<U, od>;
+  };
   BigAllocator() = default;
   template <class U>
-  BigAllocator(const BigAllocator<U>&) noexcept {}
+  BigAllocator(const BigAllocator<U, od>&) noexcept {}
   T* allocate(std::size_t n) {
-    if (n * sizeof(T) >= kBigPage) return static_cast<T*>(big_alloc(n * sizeof(T)));
+    if (n * sizeof(T) >= od) return static_cast<T*>(big_alloc(n * sizeof(T)));
     return std::allocator<T>{}.allocate(n);
   }
   void deallocate(T* p, std::size_t n) noexcept {
-    if (n * sizeof(T) >= kBigPage)
+    if (n * sizeof(T) >= od)
       big_free(p, n * sizeof(T));
     else
       std::allocator<T>{}.deallocate(p, n);

@@ -16,13 +16,12 @@ namespace {
 // Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
 // that records and converts millions of tokens stays within the memory of its largest
 // expression and pays no allocator overhead per node. Likewise the blocks of long texts.
-// uvolni_prvky gives them all back between runs, but for the first chunk. The first 8 MiB of
-// nodes come in small chunks, so that a run of middling size holds no partly used big page
-// (one would add up to 2 MiB to it); a run that needs more gets the rest a big page at a
-// time.
+// uvolni_prvky gives them all back between runs, but for the first chunk. The first chunk is
+// small, so that a small run holds no partly used big page; a run that needs more gets the
+// rest a big page at a time: small pages would cost it a fault per 4 KiB, and a fault costs
+// a virtual machine microseconds.
 constexpr std::size_t kKus = 4096;
 constexpr std::size_t kVelkyKus = common::kBigPage / sizeof(Prvek);
-constexpr std::size_t kMalychKusu = 4 * kVelkyKus / kKus;
 struct UvolniKus {
   bool velky;
   void operator()(Prvek* p) const {
@@ -56,7 +55,7 @@ Prvek* novy_prvek() {
   }
   if (zbyvaVKusu == 0) {
     // Owned before the list of chunks grows, so that its growing cannot lose the chunk.
-    const bool velky = kusyPrvku.size() >= kMalychKusu;
+    const bool velky = !kusyPrvku.empty();
     std::unique_ptr<Prvek[], UvolniKus> novy(
         velky ? static_cast<Prvek*>(common::big_alloc(kVelkyKus * sizeof(Prvek))) : new Prvek[kKus],
         UvolniKus{velky});

@@ -89,8 +89,11 @@ struct Rejstrik {
   struct Zaznam {
     Prvek* uzel;  // null once the node has been removed
   };
-  std::vector<Zaznam, common::BigAllocator<Zaznam>> zaznamy;  // by poradi: nodes inserted before
-  std::vector<std::uint64_t, common::BigAllocator<std::uint64_t>> sloty;
+  // Both are written all over as soon as they grow, so big pages pay from a quarter of one on.
+  template <class T>
+  using Pameti = common::BigAllocator<T, common::kBigPage / 4>;
+  std::vector<Zaznam, Pameti<Zaznam>> zaznamy;  // by poradi: nodes inserted before
+  std::vector<std::uint64_t, Pameti<std::uint64_t>> sloty;
   std::size_t pocet = 0;  // nodes indexed
 };
 
