@@ -176,18 +176,21 @@ void zvetsi(Rejstrik& r) {
 
 }  // namespace
 
-void zaindexuj(Rejstrik& r, Prvek* p, std::uint32_t h) {
+std::size_t zaindexuj_novy(Rejstrik& r, Prvek* p, std::uint32_t h) {
   // A slot counts entries in 32 bits (and places them by a 32-bit hash); four thousand
   // million of them would not fit in memory anyway.
   if (r.zaznamy.size() >= kPoradi) common::out_of_memory();
   if (2 * (r.pocet + 1) > r.sloty.size()) zvetsi(r);
   const std::size_t i = slot_jmena(r, p->nazev, h);
-  const bool novy = r.sloty[i] == 0;
-  r.zaznamy.push_back({novy ? p : nullptr});
-  if (novy) {
-    r.sloty[i] = std::uint64_t{h} << 32 | r.zaznamy.size();
-    ++r.pocet;
-  }
+  if (r.sloty[i] != 0) return (r.sloty[i] & kPoradi) - 1;
+  r.zaznamy.push_back({p});
+  r.sloty[i] = std::uint64_t{h} << 32 | r.zaznamy.size();
+  ++r.pocet;
+  return kNenalezeno;
+}
+
+void zaindexuj(Rejstrik& r, Prvek* p, std::uint32_t h) {
+  if (zaindexuj_novy(r, p, h) != kNenalezeno) r.zaznamy.push_back({nullptr});
 }
 
 namespace {

@@ -114,5 +114,9 @@ inline std::size_t najdi(const Rejstrik& r, const char* nazev) {
 void predem(const Rejstrik& r, std::uint32_t hash);
 // Files p, a node of the indexed list, under its name (of this hash).
 void zaindexuj(Rejstrik& r, Prvek* p, std::uint32_t hash);
+// Files p as zaindexuj does if no node of its name is filed: then kNenalezeno. Else p is
+// left out of the index, and out of its order of insertion, and the result is the poradi of
+// the node filed under the name. One probe for what a search and a filing would do.
+std::size_t zaindexuj_novy(Rejstrik& r, Prvek* p, std::uint32_t hash);
 
 }  // namespace interp

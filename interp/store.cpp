@@ -65,6 +65,12 @@ Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   return *seznam.rejstrik;
 }
 
+// The listing entry of the variable of this poradi, if it has one, is out of date.
+void zastaraly(std::size_t i) {
+  Vypisy& v = g.vypisyPromennych;
+  if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
+}
+
 // Gives the variable of this name (and hash) under this scope the value, if the index has
 // it; whether it did.
 bool zmen_znamou(Rejstrik& index, const char* nazev, std::uint32_t hash, int scope,
@@ -72,22 +78,23 @@ bool zmen_znamou(Rejstrik& index, const char* nazev, std::uint32_t hash, int sco
   const std::size_t i = najdi(index, nazev, hash);
   if (i == kNenalezeno || index.zaznamy[i].uzel->scope != scope) return false;
   zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
-  Vypisy& v = g.vypisyPromennych;
-  if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
+  zastaraly(i);
   return true;
 }
 
-// Files the oldest waiting assignment: the variable's older node takes the value if there is
-// one, else the assignment's own node joins the index.
+// Files the oldest waiting assignment: the assignment's own node joins the index, or, if
+// the variable has an older node (every variable is of scope 1), that one takes the value
+// and the new node leaves the list.
 void zarad_nejstarsi(Seznam& seznam, Rejstrik& index) {
   Odklad& o = g.odklad;
   const Odklad::Prirazeni a = o.fronta[o.prvni];
   o.prvni = (o.prvni + 1) % o.fronta.size();
   --o.pocet;
-  if (zmen_znamou(index, a.uzel->nazev, a.hash, a.uzel->scope, a.uzel->hodnota))
-    vyjmi(seznam, a.uzel);
-  else
-    zaindexuj(index, a.uzel, a.hash);
+  const std::size_t i = zaindexuj_novy(index, a.uzel, a.hash);
+  if (i == kNenalezeno) return;
+  zmen_hodnotu(*index.zaznamy[i].uzel, a.uzel->hodnota);
+  zastaraly(i);
+  vyjmi(seznam, a.uzel);
 }
 
 // Brings the index up to the whole store.
