@@ -71,17 +71,6 @@ void zastaraly(std::size_t i) {
   if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
 }
 
-// Gives the variable of this name (and hash) under this scope the value, if the index has
-// it; whether it did.
-bool zmen_znamou(Rejstrik& index, const char* nazev, std::uint32_t hash, int scope,
-                 const char* hodnota) {
-  const std::size_t i = najdi(index, nazev, hash);
-  if (i == kNenalezeno || index.zaznamy[i].uzel->scope != scope) return false;
-  zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
-  zastaraly(i);
-  return true;
-}
-
 // Files the oldest waiting assignment: the assignment's own node joins the index, or, if
 // the variable has an older node (every variable is of scope 1), that one takes the value
 // and the new node leaves the list.
@@ -121,7 +110,12 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
   Rejstrik& index = rejstrik_seznamu(seznam);
   const std::uint32_t hash = hash_jmena(nazev);
   if constexpr (kTrace) {
-    if (zmen_znamou(index, nazev, hash, scope, hodnota)) return;
+    if (const std::size_t i = najdi(index, nazev, hash);
+        i != kNenalezeno && index.zaznamy[i].uzel->scope == scope) {
+      zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
+      zastaraly(i);
+      return;
+    }
     trace("nova promenna");
     zaindexuj(index, vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z'), hash);
   } else {
