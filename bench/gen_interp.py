@@ -10,6 +10,10 @@ loud N VARS:   N assignments over VARS variables; every variable look-up lists t
                so the output is large.
 distinct N:    N assignments to N different variables and no look-up: the store grows
                to N variables, the output grows linearly.
+few N:         the distinct program with names of the same lengths but only one name of
+               each length ($v0, $v00, ...): the same size and, as a listing of an
+               assignment shows its value but not its name, the same output; the store
+               holds a handful of variables.
 terms N:       one assignment whose expression is N terms: $x = 1 + 1 + ... + 1.
 """
 import sys
@@ -79,6 +83,13 @@ def distinct(n, out):
     out.write("; end\n")
 
 
+def few(n, out):
+    out.write("begin\n")
+    for v in range(n):
+        out.write(f"$v{'0' * len(str(v))}={v};\n")
+    out.write("; end\n")
+
+
 def terms(n, out):
     out.write("begin\n$x = 1")
     out.write(" + 1" * (n - 1))
@@ -93,6 +104,8 @@ if __name__ == "__main__":
         dense(int(sys.argv[2]), sys.stdout)
     elif kind == "distinct":
         distinct(int(sys.argv[2]), sys.stdout)
+    elif kind == "few":
+        few(int(sys.argv[2]), sys.stdout)
     elif kind == "terms":
         terms(int(sys.argv[2]), sys.stdout)
     else:

@@ -9,7 +9,9 @@
 #             copying the output through a pipe; 10 x the variables at most 11 x the time.
 #             For the largest, also a program that does only the bare work and prints the
 #             same output (bench/floor_distinct.cpp): reading and printing, then that and
-#             keeping the variables under an index.
+#             keeping the variables under an index; and tamburk on a program of the same
+#             size and output whose assignments go to a handful of variables, which is
+#             the language's work without the store's growth.
 #   terms:    one assignment of a long sum 1 + 1 + ...: peak memory at most 100 x the
 #             program's size; 10 x the terms at most 11 x the time.
 # Usage: bench/interp.sh [SIZE_MB] [ASSIGNMENTS] [VARIABLES] [DISTINCT] [TERMS]
@@ -81,17 +83,24 @@ for n in $(( distinct / 10 )) "$distinct"; do
   d=$out/distinct-$n
   mkdir -p "$d"
   [ -f "$d/komando1" ] || python3 bench/gen_interp.py distinct "$n" > "$d/komando1"
+  if [ "$n" = "$distinct" ]; then
+    mkdir -p "$out/few-$n"
+    [ -f "$out/few-$n/komando1" ] || python3 bench/gen_interp.py few "$n" > "$out/few-$n/komando1"
+  fi
   cd "$d"
   "$tamburk" > output || true
   obytes=$(stat -c %s output)
   tt=$(best "$tamburk | cat > /dev/null")
   tc=$(best "cat output | cat > /dev/null")
   rss=$(peak_mib "$tamburk")
-  floor= printing=
+  floor= printing= few=
   if [ "$n" = "$distinct" ] && "$floor_distinct" | cmp -s - output &&
     "$floor_distinct" --print-only | cmp -s - output; then
     floor=$(best "$floor_distinct | cat > /dev/null")
     printing=$(best "$floor_distinct --print-only | cat > /dev/null")
+  fi
+  if [ "$n" = "$distinct" ] && (cd "$out/few-$n" && "$tamburk" | cmp -s - "$d/output"); then
+    few=$(cd "$out/few-$n" && best "$tamburk | cat > /dev/null")
   fi
   rm -f output
   cd - > /dev/null
@@ -105,6 +114,11 @@ for n in $(( distinct / 10 )) "$distinct"; do
     echo "  bare work, same output (bench/floor_distinct.cpp): reading and printing only" \
       "$printing s, ratio $(ratio "$printing" "$tc"); keeping the variables under an index" \
       "$floor s, ratio $(ratio "$floor" "$tc")"
+  fi
+  if [ -n "$few" ]; then
+    echo "  tamburk, same size and output, a handful of variables (gen_interp.py few):" \
+      "$few s, ratio $(ratio "$few" "$tc"); the store of $n variables adds" \
+      "$(awk -v a="$tt" -v b="$few" 'BEGIN { printf "%.3f", a - b }') s"
   fi
 done
 g=$(ratio "${took[$distinct]}" "${took[$(( distinct / 10 ))]}")
