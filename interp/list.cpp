@@ -180,9 +180,16 @@ std::size_t zaindexuj_novy(Rejstrik& r, Prvek* p, std::uint32_t h) {
   // A slot counts entries in 32 bits (and places them by a 32-bit hash); four thousand
   // million of them would not fit in memory anyway.
   if (r.zaznamy.size() >= kPoradi) common::out_of_memory();
-  if (2 * (r.pocet + 1) > r.sloty.size()) zvetsi(r);
-  const std::size_t i = slot_jmena(r, p->nazev, h);
-  if (r.sloty[i] != 0) return (r.sloty[i] & kPoradi) - 1;
+  std::size_t i = 0;
+  if (!r.sloty.empty()) {
+    i = slot_jmena(r, p->nazev, h);
+    if (r.sloty[i] != 0) return (r.sloty[i] & kPoradi) - 1;
+  }
+  // Only a name that is added may make the table grow.
+  if (2 * (r.pocet + 1) > r.sloty.size()) {
+    zvetsi(r);
+    i = slot_jmena(r, p->nazev, h);
+  }
   r.zaznamy.push_back({p});
   r.sloty[i] = std::uint64_t{h} << 32 | r.zaznamy.size();
   ++r.pocet;

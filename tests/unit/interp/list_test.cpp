@@ -175,6 +175,29 @@ TEST_F(Lists, IndexStaysInStepWithInsertionsAndRemovals) {
   EXPECT_EQ(r.pocet, 0u);
 }
 
+// Filing a node whose name is filed gives the older node's place and changes nothing, not
+// even the table's size when the index is as full as it may be before growing; a new name
+// then makes it grow.
+TEST_F(Lists, FilingAKnownNameNeitherAddsNorGrows) {
+  Seznam s;
+  InicializujSeznam(s);
+  Rejstrik r;
+  pripoj(s, r);
+  for (int k = 0; k < 8; ++k) VlozPrvek(s, ("$v" + std::to_string(k)).c_str(), "", 1, 1, 'z');
+  ASSERT_EQ(r.sloty.size(), 16u);  // the next name added makes the table grow
+  Prvek* znovu = vloz_mimo_rejstrik(s, "$v3", "", 1, 1, 'z');
+  EXPECT_EQ(zaindexuj_novy(r, znovu, hash_jmena("$v3")), 3u);
+  EXPECT_EQ(r.sloty.size(), 16u);
+  EXPECT_EQ(r.zaznamy.size(), 8u);
+  EXPECT_EQ(r.zaznamy[najdi(r, "$v3")].uzel, s.posledni->predchozi->predchozi->predchozi);
+  vyjmi(s, znovu);
+  Prvek* novy = vloz_mimo_rejstrik(s, "$v8", "", 1, 1, 'z');
+  EXPECT_EQ(zaindexuj_novy(r, novy, hash_jmena("$v8")), kNenalezeno);
+  EXPECT_EQ(r.sloty.size(), 32u);
+  EXPECT_EQ(r.zaznamy[najdi(r, "$v8")].uzel, novy);
+  vyprazdni(s);
+}
+
 // Among this many names some pairs share the 32-bit hash the index keeps (about five pairs
 // are expected), so each must still be told apart by its text.
 TEST_F(Lists, IndexTellsApartNamesOfEqualHash) {
