@@ -20,7 +20,7 @@ void big_free(void* p, std::size_t bytes) noexcept;
 // For containers that can grow large: a request of od bytes or more takes big pages, a
 // smaller one the ordinary allocator, so a small run's memory is as before. A container that
 // is filled as soon as it is made may start big pages earlier: a 2 MiB page costs one fault,
-// the small pages of a block of 64 KiB cost sixteen.
+// the small pages of a block of 512 KiB cost 128.
 template <class T, std::size_t od = kBigPage>
 struct BigAllocator {
   using value_type = T;
