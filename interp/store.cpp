@@ -65,8 +65,10 @@ Rejstrik& rejstrik_seznamu(Seznam& seznam) {
   return *seznam.rejstrik;
 }
 
-// The listing entry of the variable of this poradi, if it has one, is out of date.
-void zastaraly(std::size_t i) {
+// Gives the variable of this poradi the value; its listing entry, if it has one, is then
+// out of date.
+void zmen_promennou(Rejstrik& index, std::size_t i, const char* hodnota) {
+  zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
   Vypisy& v = g.vypisyPromennych;
   if (i < v.vypisy.size()) v.vypisy[i].delka = 0;  // no entry is empty: stale
 }
@@ -81,8 +83,7 @@ void zarad_nejstarsi(Seznam& seznam, Rejstrik& index) {
   --o.pocet;
   const std::size_t i = zaindexuj_novy(index, a.uzel, a.hash);
   if (i == kNenalezeno) return;
-  zmen_hodnotu(*index.zaznamy[i].uzel, a.uzel->hodnota);
-  zastaraly(i);
+  zmen_promennou(index, i, a.uzel->hodnota);
   vyjmi(seznam, a.uzel);
 }
 
@@ -110,10 +111,8 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
   Rejstrik& index = rejstrik_seznamu(seznam);
   const std::uint32_t hash = hash_jmena(nazev);
   if constexpr (kTrace) {
-    if (const std::size_t i = najdi(index, nazev, hash);
-        i != kNenalezeno && index.zaznamy[i].uzel->scope == scope) {
-      zmen_hodnotu(*index.zaznamy[i].uzel, hodnota);
-      zastaraly(i);
+    if (const std::size_t i = najdi(index, nazev, hash); i != kNenalezeno) {
+      zmen_promennou(index, i, hodnota);
       return;
     }
     trace("nova promenna");
