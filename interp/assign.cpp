@@ -7,7 +7,7 @@
 #include "store.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 void vyprazdni(Seznam& s) {
@@ -70,4 +70,4 @@ void P1() {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -9,7 +9,7 @@
 #include "statements.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 // Reads tokens without executing them up to the "end" that brings the block depth back to
@@ -78,4 +78,4 @@ void z1() {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -11,7 +11,7 @@
 #include "store.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 char vysledekVypoctu[kText];
@@ -135,4 +135,4 @@ const char* VypoctiPostfix(Seznam& postfix) {
   return vysledekVypoctu;
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

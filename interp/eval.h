@@ -1,9 +1,10 @@
 #pragma once
+#include "build.h"
 // Evaluation of a postfix list on a stack of value texts. Every value is a text: literal
 // texts as written, "%f" after arithmetic, "1"/"0" after comparisons and "!".
 #include "list.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // Consumes the list; the result stays valid until the next call.
 const char* VypoctiPostfix(Seznam& postfix);
@@ -12,4 +13,4 @@ const char* VypoctiPostfix(Seznam& postfix);
 double realna(const char* text);
 void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kText]);
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -4,7 +4,7 @@
 #include "state.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 bool jeden_z(Mnozina m) { return V(g.idTokenu, m); }
@@ -263,4 +263,4 @@ int S_() {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

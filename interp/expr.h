@@ -1,9 +1,10 @@
 #pragma once
+#include "build.h"
 // The expression recogniser. It computes nothing: while a statement has recording switched
 // on, the lexer records every token these routines consume. Each routine returns 1 when it
 // recognised its construct (or its empty alternative), 0 when the current token cannot
 // start or continue it; the token that ends an expression stays current.
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 int L();
 int L_();
@@ -25,4 +26,4 @@ int V();
 int W();
 int S_();  // also walks S1 -> "," S_ | empty
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -7,7 +7,7 @@
 #include "store.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 // One white-space-delimited word from standard input, at most kMaxLen characters; the
@@ -63,4 +63,4 @@ void J() {
   konec_prikazu();
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

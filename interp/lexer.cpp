@@ -8,7 +8,7 @@
 #include "state.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 char out[kText];  // the characters of the token being read
@@ -596,4 +596,4 @@ void LexikalniChyba(std::int64_t radek, std::int64_t sloupec) {
   common::out::print("\nLexikalni chyba na radku ", radek, ", sloupec ", sloupec, " \n");
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "build.h"
 #include "common/input.h"
 
 // The lexer: a character reader with one character of push-back and an automaton that
 // publishes one token per call in g.aktToken / g.typTokenu, keeps the block depth
 // g.zanoreni, and records tokens into g.tokenyVyrazu / g.tokenyPodminky on request.
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // Token type codes.
 inline constexpr int kPromenna = 1;  // $name
@@ -23,4 +24,4 @@ void novy_vstup(common::Input& soubor);
 void DalsiToken();
 void LexikalniChyba(std::int64_t radek, std::int64_t sloupec);
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

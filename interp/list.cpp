@@ -10,7 +10,7 @@
 #include "common/pages.h"
 #include "common/run.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 // Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
@@ -396,4 +396,4 @@ void predem(const Rejstrik& r, std::uint32_t hash) {
   if (!r.sloty.empty()) __builtin_prefetch(&r.sloty[hash & maska(r)]);
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,4 +1,5 @@
 #pragma once
+#include "build.h"
 // The one data structure of the interpreter: a double-ended linked list of records. The
 // variable store, the recorded tokens, the postfix output, the operator stack and the
 // evaluation stack are all such lists.
@@ -12,7 +13,7 @@
 #include "common/pages.h"
 #include "texts.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // Every text holds at most 254 characters; fixed text buffers have 255 bytes.
 inline constexpr int kText = 255;
@@ -119,4 +120,4 @@ void zaindexuj(Rejstrik& r, Prvek* p, std::uint32_t hash);
 // the node filed under the name. One probe for what a search and a filing would do.
 std::size_t zaindexuj_novy(Rejstrik& r, Prvek* p, std::uint32_t hash);
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -5,7 +5,7 @@
 #include "statements.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // loop -> "while" L "do" B "done"
 // Without the program text there is no way back to the condition: it is only recognised,
@@ -21,4 +21,4 @@ void P2() {
   if (je("done"_t)) DalsiToken();
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -5,7 +5,7 @@
 #include "state.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 struct Priorita {
@@ -146,4 +146,4 @@ void PrevedNaPostfix() {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,9 +1,10 @@
 #pragma once
+#include "build.h"
 // Infix to postfix: the recorded tokens of one expression become g.vysledek, with g.kolej
 // as the operator stack. Both lists keep their first element at the back.
 #include "list.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 void PrevedNaPostfix();
 // The only operand of the recorded tokens of an assignment when they are that operand and
@@ -15,4 +16,4 @@ void VyhanDoZavorky();
 void VyhanPodlePriority(int p);
 int ZavorkaVKoleji(const Seznam& s);
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

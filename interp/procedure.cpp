@@ -5,7 +5,7 @@
 #include "statements.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // definition -> "procedura" "identifikator" "(" D1 ")" B
 // Nothing is kept of a procedure: its body runs here, once, and calls run nothing.
@@ -50,4 +50,4 @@ void N() {
   L();
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -6,7 +6,7 @@
 #include "statements.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 [[noreturn]] void syntakticka_chyba(const char* slovo, const char* ocekavano) {
@@ -81,4 +81,4 @@ void P() {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -5,7 +5,7 @@
 #include "program.h"
 #include "state.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 int interpret(common::Input& program, common::Input& input) {
@@ -28,4 +28,4 @@ int run(common::Input program, common::Input input, common::Sink sink) {
   return status;
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 Stav g;
 
@@ -22,4 +22,4 @@ Vnoreni::Vnoreni() {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,4 +1,5 @@
 #pragma once
+#include "build.h"
 // The interpreter's process-wide state: the current token, the lexer's counters and flags,
 // and the five lists. Every routine works on this one record.
 #include <array>
@@ -13,7 +14,7 @@
 #include "list.h"
 #include "token.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // The program file, read in blocks that the lexer takes apart in place.
 struct Vstup {
@@ -120,4 +121,4 @@ class Vnoreni {
 // Whole-text comparison of the current token.
 inline bool je(Tok t) { return g.idTokenu == t; }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,7 +1,8 @@
 #pragma once
+#include "build.h"
 // The statement routines, each entered with its first token current and left with the
 // token after the statement current (or the token that did not fit).
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 void P1();  // assignment:   $var "=" expression
 void P2();  // loop:         "while" expression "do" block "done"
@@ -14,4 +15,4 @@ void D1();  // parameters:   empty | D2
 void D2();  //               $var D3, D3 -> "," D2 | empty
 void N();   // return:       "return" expression
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

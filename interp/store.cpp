@@ -7,7 +7,7 @@
 #include "state.h"
 #include "trace.h"
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 namespace {
 
 constexpr std::size_t kBlok = 64;
@@ -147,4 +147,4 @@ void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
   }
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

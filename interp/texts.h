@@ -1,10 +1,11 @@
 #pragma once
+#include "build.h"
 // Comparing texts with the few fixed texts that the conversion and the evaluation test.
 #include <array>
 #include <cstddef>
 #include <cstring>
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 // Whether two texts are equal. Most texts compared against an operator are operands, which
 // differ at the first character, so that is compared before the library call.
@@ -33,4 +34,4 @@ class MnozinaTextu {
   std::array<bool, 256> zacatky_{};
 };
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,4 +1,5 @@
 #pragma once
+#include "build.h"
 // The token texts the parser tests. The lexer recognises them once per token, so the
 // parser compares small numbers instead of texts: "end"_t names the text "end" at compile
 // time, and a set of texts is a bit mask.
@@ -7,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 enum class Tok : std::uint8_t {
   Jiny,  // any text the parser does not test
@@ -146,4 +147,4 @@ inline Tok rozpoznej(const char* text, int n) {
   return Tok::Jiny;
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

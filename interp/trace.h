@@ -1,13 +1,10 @@
 #pragma once
+#include "build.h"
 #include "common/out.h"
 // The trace build (pelvo) differs from the plain one (tamburk) only by the lines printed
 // through trace(); in the plain build they compile to nothing.
 
-#ifndef INTERP_TRACE
-#error "INTERP_TRACE must be defined to 0 (tamburk) or 1 (pelvo)"
-#endif
-
-namespace interp {
+namespace interp::inline INTERP_BUILD {
 
 inline constexpr bool kTrace = INTERP_TRACE != 0;
 
@@ -16,4 +13,4 @@ inline void trace(const Args&... args) {
   if constexpr (kTrace) common::out::print(args...);
 }
 
-}  // namespace interp
+}  // namespace interp::inline INTERP_BUILD

@@ -1,0 +1,15 @@
+#pragma once
+// Both builds of the interpreter in one program (one that links tamburk_core and pelvo_core):
+// their entries, each under its build's name. Include this instead of run.h, which names the
+// entry of the one build a program is compiled for.
+#include "common/input.h"
+#include "common/out.h"
+
+namespace interp {
+inline namespace tamburk {
+int run(common::Input program, common::Input input, common::Sink sink);
+}
+inline namespace pelvo {
+int run(common::Input program, common::Input input, common::Sink sink);
+}
+}  // namespace interp
