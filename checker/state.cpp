@@ -15,7 +15,7 @@ const char* const STAVY[22] = {
 
 token t;
 int64_t radek = 1;
-Arena texty;
+common::Arena texty;
 nedavny nedavne[kNedavnych];
 uint64_t beh = 1;
 
@@ -29,10 +29,11 @@ vagon* vysledek = nullptr;
 vagon* vysledek_posledni = nullptr;
 Pas slepa_kolej_text;
 Pas vysledek_text;
-Arena depo;
+common::Arena depo;
 
 var* promenne = nullptr;
 int32_t scope = 0;
+rejstrik promenne_podle_jmena;
 
 void reset_state() {
   arena_reset(texty);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "arena.h"
+#include "common/arena.h"
 #include "common/input.h"
 #include "common/out.h"
 #include "common/run.h"
@@ -47,8 +47,8 @@ extern const char* const STAVY[22];
 // lexer
 extern token t;
 extern int64_t
-    radek;           // wide enough for any file; also raised by the driver for a skipped first line
-extern Arena texty;  // token texts
+    radek;  // wide enough for any file; also raised by the driver for a skipped first line
+extern common::Arena texty;  // token texts
 
 // A name the lexer stored lately, by its first 16 bytes (zero past its end): a name met again
 // takes that text instead of a copy of its own.
@@ -58,7 +58,7 @@ struct nedavny {
   const char* text;
   uint64_t beh;  // the run that stored it: the texts of an earlier run are gone
 };
-inline constexpr int kNedavnych = 4096;
+inline constexpr int kNedavnych = static_cast<int>(common::ordinary_or_small(4096, 4));
 extern nedavny nedavne[kNedavnych];
 extern uint64_t beh;  // the current run, counted from 1
 
@@ -75,11 +75,19 @@ extern vagon* vysledek;
 extern vagon* vysledek_posledni;  // last wagon, so attaching does not walk the track
 extern Pas slepa_kolej_text;
 extern Pas vysledek_text;
-extern Arena depo;  // wagons and their texts
+extern common::Arena depo;  // wagons and their texts
 
 // vars
 extern var* promenne;
 extern int32_t scope;
+// The records of promenne by name and scope, so that an assignment finds its record without
+// walking the table: open addressing, linear probing, at most half full; null is a free slot.
+struct rejstrik {
+  var** sloty = nullptr;
+  size_t velikost = 0;  // a power of two, or 0 before the first record
+  size_t pocet = 0;
+};
+extern rejstrik promenne_podle_jmena;
 
 // Back to the state at process start, with the memory of the last run given back, so that
 // every run in one process starts as a new process would.

@@ -9,10 +9,15 @@ namespace velt {
 
 namespace {
 
+// Room left at the growing end of a track's text when it moves, so that short tracks do not
+// move at every wagon.
+constexpr int64_t kSlack = static_cast<int64_t>(common::ordinary_or_small(256, 0));
+
 // Makes room for n more bytes on the given side of a track's text.
 void pas_grow(Pas& p, int64_t n, bool front) {
   int64_t size = p.end - p.begin;
-  int64_t cap = 2 * (size + n) + 256;
+  if (size + n > (INT64_MAX - kSlack) / 2) common::out_of_memory();
+  int64_t cap = 2 * (size + n) + kSlack;
   char* buf = static_cast<char*>(std::malloc(static_cast<size_t>(cap)));
   if (buf == nullptr) common::out_of_memory();
   // The siding grows toward the front, the result track toward the back.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "sizes.h"
+
 namespace common {
 
 struct Input {
@@ -44,7 +46,7 @@ struct Source {
   bool eof = false;              // the input has ended; stays set
   bool failed = false;           // it ended with a read error
   void (*on_error)() = nullptr;  // called at a read error instead of ending quietly
-  unsigned char buf[1 << 16];
+  unsigned char buf[kReadBlock];
 
   // The next byte, or -1 once the input has ended.
   int get() { return pos < end ? buf[pos++] : refill(); }

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+
+#include "sizes.h"
 
 namespace common {
 
@@ -16,6 +19,9 @@ inline constexpr std::size_t kBigPage = std::size_t{2} << 20;
 void* big_alloc(std::size_t bytes);
 // Gives back a block of big_alloc, told the same size.
 void big_free(void* p, std::size_t bytes) noexcept;
+
+// "Nedostatek pameti.": defined with the way a run ends (common/run.h).
+[[noreturn]] void out_of_memory();
 
 // For containers that can grow large: a request of od bytes or more takes big pages, a
 // smaller one the ordinary allocator, so a small run's memory is as before. A container that
@@ -32,6 +38,7 @@ struct BigAllocator {
   template <class U>
   BigAllocator(const BigAllocator<U, od>&) noexcept {}
   T* allocate(std::size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) out_of_memory();
     if (n * sizeof(T) >= od) return static_cast<T*>(big_alloc(n * sizeof(T)));
     return std::allocator<T>{}.allocate(n);
   }

@@ -9,7 +9,9 @@
 # (ft) as libFuzzer counts them, and whether anything was found.
 # With JOBS=N, a target runs as N processes on one shared corpus, each RUNS/N executions
 # (libFuzzer's -jobs); its figures are their sums. Two processes run at a time in all.
-# Usage: [JOBS=N] fuzz/campaign.sh [RUNS] [TARGET...]
+# With SMALL=1 the targets are built with the smallest buffers and chunks (SMALL_BUFFERS), in
+# a build directory and with corpora of their own.
+# Usage: [JOBS=N] [SMALL=1] fuzz/campaign.sh [RUNS] [TARGET...]
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-10000000}
@@ -18,8 +20,11 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(velt_plain_fuzz velt_debug_fuzz tamburk_fuzz pelvo_fuzz)
 scripts/deps
 build=build/fuzz-campaign
+small=OFF
+if [ "${SMALL:-0}" = 1 ]; then build=build/fuzz-campaign-small small=ON; fi
 cmake -S . -B "$build" -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-  -DFUZZ_SANITIZERS=undefined,leak -DCMAKE_CXX_FLAGS=-fsanitize-trap=undefined >/dev/null
+  -DFUZZ_SANITIZERS=undefined,leak -DCMAKE_CXX_FLAGS=-fsanitize-trap=undefined \
+  -DSMALL_BUFFERS="$small" >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 logs=$build/campaign
 mkdir -p "$logs/bin"

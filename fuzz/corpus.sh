@@ -7,7 +7,7 @@ kind=$1
 dir=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$dir"
-max=4096  # bigger seeds are cut by -max_len anyway
+max=65536  # bigger seeds are cut by -max_len anyway
 n=0
 add() {  # add FILE...: one seed made of the files' bytes
   n=$((n + 1))

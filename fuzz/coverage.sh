@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Line coverage of the programs' sources reached by the fuzz targets' grown corpora
 # (CORPORA/TARGET.corpus, by default in build/fuzz/fuzz), measured with llvm-cov on a coverage
-# build of the targets.
-# Usage: [CORPORA=DIR] fuzz/coverage.sh TARGET...
+# build of the targets (with SMALL=1, on the smallest buffers and chunks).
+# Usage: [CORPORA=DIR] [SMALL=1] fuzz/coverage.sh TARGET...
 set -eu
 cd "$(dirname "$0")/.."
 cov=build/fuzz-cov
+small=OFF
+if [ "${SMALL:-0}" = 1 ]; then cov=build/fuzz-cov-small small=ON; fi
 cmake -S . -B "$cov" -DFUZZ=ON -DFUZZ_COVERAGE=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMALL_BUFFERS="$small" >/dev/null
 cmake --build "$cov" -j2 --target "$@" >/dev/null
 for t in "$@"; do
   rm -f "$cov/$t.profraw"

@@ -10,9 +10,12 @@ runs=${3:--1}
 shift $(( $# >= 3 ? 3 : 2 ))
 here=$(cd "$(dirname "$0")" && pwd)
 name=$(basename "$target")
+# velt's output grows with the square of its program (both tracks after every step), so its
+# inputs stay at 1 KB; the interpreters' may be long enough to cross a read block and need
+# more than one chunk of every kind.
 case $name in
-  velt_*) kind=velt ;;
-  *) kind=interp ;;
+  velt_*) kind=velt max_len=1024 timeout=1 ;;
+  *) kind=interp max_len=65536 timeout=5 ;;
 esac
 corpus=$target.corpus
 seeds=$target.seeds
@@ -21,7 +24,6 @@ rm -rf "$seeds"
 mkdir -p "$corpus"
 artifacts=$(dirname "$target")/findings/
 mkdir -p "$artifacts"
-# Small inputs keep velt's output (quadratic in the number of assignments) bounded.
-exec "$target" "$corpus" "$seeds" -dict="$here/$kind.dict" -max_len=1024 -timeout=1 \
+exec "$target" "$corpus" "$seeds" -dict="$here/$kind.dict" -max_len="$max_len" -timeout="$timeout" \
   -rss_limit_mb=2048 -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
   -artifact_prefix="$artifacts" "$@"

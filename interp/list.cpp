@@ -20,7 +20,7 @@ namespace {
 // small, so that a small run holds no partly used big page; a run that needs more gets the
 // rest a big page at a time: small pages would cost it a fault per 4 KiB, and a fault costs
 // a virtual machine microseconds.
-constexpr std::size_t kKus = 4096;
+constexpr std::size_t kKus = common::ordinary_or_small(4096, 4);
 constexpr std::size_t kVelkyKus = common::kBigPage / sizeof(Prvek);
 struct UvolniKus {
   bool velky;
@@ -43,6 +43,7 @@ struct Blok {
   };
 };
 Blok* volneBloky = nullptr;
+constexpr std::size_t kBlokuVKusu = common::ordinary_or_small(64, 1);
 std::vector<std::unique_ptr<Blok[]>> kusyBloku;
 
 char prazdny[1] = "";  // the empty value of every node that has one; never written
@@ -69,9 +70,9 @@ Prvek* novy_prvek() {
 
 char* novy_blok() {
   if (volneBloky == nullptr) {
-    kusyBloku.push_back(std::unique_ptr<Blok[]>(new Blok[64]));
+    kusyBloku.push_back(std::unique_ptr<Blok[]>(new Blok[kBlokuVKusu]));
     Blok* b = kusyBloku.back().get();
-    for (int i = 0; i < 64; ++i) {
+    for (std::size_t i = 0; i < kBlokuVKusu; ++i) {
       b[i].dalsi = volneBloky;
       volneBloky = &b[i];
     }
@@ -148,7 +149,8 @@ void nastav_texty(Prvek& p, const char* nazev, const char* hodnota) {
   if (hodnota[0] != '\0') uloz_hodnotu(p, hodnota, n);
 }
 
-constexpr std::uint64_t kPoradi = 0xFFFFFFFFu;  // the low half of a slot
+constexpr std::uint64_t kPoradi = 0xFFFFFFFFu;                           // the low half of a slot
+constexpr std::size_t kPrvniTabulka = common::ordinary_or_small(16, 2);  // slots
 std::uint32_t hash_slotu(std::uint64_t s) { return static_cast<std::uint32_t>(s >> 32); }
 std::size_t maska(const Rejstrik& r) { return r.sloty.size() - 1; }
 
@@ -163,8 +165,9 @@ std::size_t slot_jmena(const Rejstrik& r, const char* nazev, std::uint32_t h) {
 }
 
 void zvetsi(Rejstrik& r) {
+  if (r.sloty.size() > r.sloty.max_size() / 2) common::out_of_memory();
   const auto stare = std::move(r.sloty);
-  r.sloty.assign(stare.empty() ? 16 : 2 * stare.size(), 0);
+  r.sloty.assign(stare.empty() ? kPrvniTabulka : 2 * stare.size(), 0);
   const std::size_t m = maska(r);
   for (const std::uint64_t s : stare) {
     if (s == 0) continue;

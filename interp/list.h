@@ -92,7 +92,7 @@ struct Rejstrik {
   };
   // Both are written all over as soon as they grow, so big pages pay from a quarter of one on.
   template <class T>
-  using Pameti = common::BigAllocator<T, common::kBigPage / 4>;
+  using Pameti = common::BigAllocator<T, common::ordinary_or_small(common::kBigPage / 4, 64)>;
   std::vector<Zaznam, Pameti<Zaznam>> zaznamy;  // by poradi: nodes inserted before
   std::vector<std::uint64_t, Pameti<std::uint64_t>> sloty;
   std::size_t pocet = 0;  // nodes indexed

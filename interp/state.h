@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/arena.h"
 #include "common/input.h"
 #include "common/out.h"
 #include "common/run.h"
@@ -18,10 +19,11 @@ namespace interp::inline INTERP_BUILD {
 
 // The program file, read in blocks that the lexer takes apart in place.
 struct Vstup {
-  unsigned char blok[1 << 16];
+  unsigned char blok[common::kReadBlock];
   int pozice;         // the next byte of blok to read
   int vBloku;         // bytes in blok
   std::int64_t pred;  // bytes of the file before blok
+  bool chyba;         // a read error came after the bytes in blok
 };
 
 // Rendered texts, each in a block of a multiple of 64 bytes carved from large chunks; a text
@@ -34,9 +36,7 @@ struct Vypisy {
     std::uint32_t trida;  // the block holds 64 * (trida + 1) bytes
   };
   std::vector<Vypis> vypisy;
-  std::vector<std::unique_ptr<char[]>> kusy;
-  char* volno = nullptr;  // the unused end of the last chunk
-  std::size_t zbyva = 0;
+  common::Arena bloky;
   std::array<char*, 16> volne{};  // free blocks by class, linked through their first bytes
 };
 

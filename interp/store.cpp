@@ -11,26 +11,13 @@ namespace interp::inline INTERP_BUILD {
 namespace {
 
 constexpr std::size_t kBlok = 64;
-// Chunks grow from small to kKus, so that a short run takes little memory.
-constexpr std::size_t kPrvniKus = 16 << 10;
-constexpr std::size_t kKus = 1 << 20;
 
 char* novy_blok(Vypisy& v, std::uint32_t trida) {
   if (char* b = v.volne[trida]; b != nullptr) {
     std::memcpy(&v.volne[trida], b, sizeof(char*));
     return b;
   }
-  const std::size_t n = kBlok * (trida + 1);
-  if (v.zbyva < n) {
-    const std::size_t velikost = std::min(kPrvniKus << v.kusy.size(), kKus);
-    v.kusy.emplace_back(new char[velikost]);  // uninitialised: every byte is written before use
-    v.volno = v.kusy.back().get();
-    v.zbyva = velikost;
-  }
-  char* b = v.volno;
-  v.volno += n;
-  v.zbyva -= n;
-  return b;
+  return common::arena_take(v.bloky, kBlok * (trida + 1));
 }
 
 void vrat_blok(Vypisy& v, char* b, std::uint32_t trida) {
