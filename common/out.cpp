@@ -1,24 +1,50 @@
 #include "out.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#include "sizes.h"
 
 namespace common {
 namespace {
 
 struct Buffer {
-  Sink sink = stdout_sink();
+  Sink sink = stdout_sink("");
   size_t n = 0;
-  char buf[1 << 16];
+  char buf[kOutBuffer];
 };
 Buffer output;
 
-void write_stdout(void*, const char* data, size_t n) { std::fwrite(data, 1, n, stdout); }
+// Standard output as the command-line programs write it.
+struct Stdout {
+  const char* program = "";
+  int error = 0;  // errno of the first write that failed
+};
+Stdout standard_output;
+
+void write_stdout(void*, const char* data, size_t n) {
+  Stdout& s = standard_output;
+  if (s.error != 0) return;
+  errno = 0;
+  if (std::fwrite(data, 1, n, stdout) != n) s.error = errno != 0 ? errno : EIO;
+}
 
 }  // namespace
 
-Sink stdout_sink() { return Sink{write_stdout, nullptr}; }
+Sink stdout_sink(const char* program) {
+  standard_output.program = program;
+  return Sink{write_stdout, nullptr};
+}
+
+int stdout_status(int status) {
+  Stdout& s = standard_output;
+  if (s.error == 0 && std::fflush(stdout) != 0) s.error = errno != 0 ? errno : EIO;
+  if (s.error == 0) return status;
+  std::fprintf(stderr, "%s: standard output: %s\n", s.program, std::strerror(s.error));
+  return status == 0 ? 1 : status;
+}
 
 namespace out {
 

@@ -13,8 +13,17 @@ struct Sink {
   void* context;
 };
 
-// Writes to standard output as it goes, so output of any size streams through.
-Sink stdout_sink();
+// Writes to standard output as it goes, so output of any size streams through. A write that
+// fails stops the writing: the rest of the run's output is dropped (the run goes on, so that
+// its status is the one it would have had), and stdout_status tells.
+Sink stdout_sink(const char* program);
+
+// The status a command-line program ends with, once its output is flushed: status as it is
+// while standard output took every byte. When it did not (a full disk, a closed pipe or
+// descriptor, a file size limit), one line on standard error, "PROGRAM: standard output:
+// REASON", and 1 in place of 0: a run whose output was lost never reports success. Other
+// statuses say the run failed already and stay.
+int stdout_status(int status);
 
 namespace out {
 

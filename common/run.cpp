@@ -9,7 +9,7 @@ void end_run(int status) {
   throw RunEnd{status};
 #else
   out::flush();
-  std::exit(status);
+  std::exit(stdout_status(status));
 #endif
 }
 

@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "run.h"
+#include "trace.h"
 
 int main() {
   // All output goes through the core's own buffer; a second one in stdio would only copy it.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  return interp::run(common::by_name(), common::stream(stdin), common::stdout_sink());
+  return common::stdout_status(
+      interp::run(common::by_name(), common::stream(stdin), common::stdout_sink(interp::kProgram)));
 }

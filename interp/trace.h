@@ -7,6 +7,7 @@
 namespace interp::inline INTERP_BUILD {
 
 inline constexpr bool kTrace = INTERP_TRACE != 0;
+inline constexpr const char* kProgram = kTrace ? "pelvo" : "tamburk";
 
 template <class... Args>
 inline void trace(const Args&... args) {

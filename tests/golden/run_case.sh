@@ -13,6 +13,10 @@
 #   ulimit                  optional: options for ulimit, set for the program alone (a memory
 #                           limit, say); skipped (status 77) when GOLDEN_NO_LIMITS is set: the
 #                           sanitizers and node need address space of their own
+#   stdout                  optional: where standard output goes instead of being compared:
+#                           /dev/full, "closed", or "broken-pipe" (a reader that stops after
+#                           ten bytes, with SIGPIPE ignored); no expected_stdout then
+#   expected_stderr         optional: the exact standard error (else it is not compared)
 #   anything else           copied into the working directory (a program file, ...)
 set -u
 prog=$1
@@ -20,12 +24,14 @@ case_dir=$(cd "$2" && pwd)
 
 work=$(mktemp -d)
 out=$(mktemp)
-trap 'rm -rf "$work" "$out"' EXIT
+err=$(mktemp)
+trap 'rm -rf "$work" "$out" "$err"' EXIT
 
 for f in "$case_dir"/* ; do
   [ -e "$f" ] || continue
   case $(basename "$f") in
-    args|stdin|setup|ulimit|expected_status|expected_stdout|expected_stdout_tail) ;;
+    args|stdin|setup|ulimit|stdout|expected_status|expected_stdout|expected_stdout_tail|\
+    expected_stderr) ;;
     *) cp -R "$f" "$work/" ;;
   esac
 done
@@ -47,10 +53,19 @@ if [ -x "$case_dir/setup" ]; then
   "$case_dir/setup" || { echo "setup failed"; exit 1; }
 fi
 
+to=
+[ -f "$case_dir/stdout" ] && to=$(tr -d '\n' < "$case_dir/stdout")
 if [ ${#limits[@]} -gt 0 ]; then
-  (ulimit "${limits[@]}" && exec "$prog" "${args[@]}") < "$input" > "$out"
+  (ulimit "${limits[@]}" && exec "$prog" "${args[@]}") < "$input" > "$out" 2> "$err"
+elif [ "$to" = closed ]; then
+  "$prog" "${args[@]}" < "$input" >&- 2> "$err"
+elif [ "$to" = broken-pipe ]; then
+  (trap '' PIPE; "$prog" "${args[@]}" < "$input" 2> "$err" | head -c 10 > /dev/null
+   exit "${PIPESTATUS[0]}")
+elif [ -n "$to" ]; then
+  "$prog" "${args[@]}" < "$input" > "$to" 2> "$err"
 else
-  "$prog" "${args[@]}" < "$input" > "$out"
+  "$prog" "${args[@]}" < "$input" > "$out" 2> "$err"
 fi
 status=$?
 
@@ -74,8 +89,19 @@ elif [ -f "$case_dir/expected_stdout_tail" ]; then
     tail -c 2000 "$out"
     fail=1
   fi
-else
+elif [ -z "$to" ]; then
   echo "case has neither expected_stdout nor expected_stdout_tail"
   fail=1
+fi
+
+if [ -f "$case_dir/expected_stderr" ]; then
+  if ! cmp -s "$err" "$case_dir/expected_stderr"; then
+    echo "standard error differs (< expected, > actual):"
+    diff "$case_dir/expected_stderr" "$err" | head -n 20
+    fail=1
+  fi
+elif [ -s "$err" ]; then
+  echo "standard error (not compared):"
+  head -c 2000 "$err"
 fi
 exit $fail
