@@ -38,7 +38,7 @@ size_t read(Input& in, unsigned char* buf, size_t n, bool* failed) {
   }
   if (in.file == nullptr) return 0;
   size_t k = std::fread(buf, 1, n, in.file);
-  if (k == 0 && std::ferror(in.file) && failed != nullptr) *failed = true;
+  if (std::ferror(in.file) && failed != nullptr) *failed = true;
   return k;
 }
 
@@ -50,7 +50,8 @@ void attach(Source& s, Input& in) {
 
 int Source::refill() {
   if (eof || in == nullptr) return -1;
-  size_t n = read(*in, buf, sizeof buf, &failed);
+  // A read error ends the input once the bytes read before it have been taken.
+  size_t n = failed ? 0 : read(*in, buf, sizeof buf, &failed);
   if (n == 0) {
     if (failed && on_error != nullptr) on_error();
     eof = true;

@@ -35,7 +35,8 @@ inline Input missing() { return Input{Input::kMissing}; }
 // file, or the input is kMissing. Other kinds are readable as they are.
 bool open(Input& in, const char* name);
 void close(Input& in);
-// Up to n bytes into buf; 0 at the end of the input. Sets *failed on a read error.
+// Up to n bytes into buf; 0 at the end of the input. Sets *failed on a read error (the bytes
+// read before it are still returned).
 size_t read(Input& in, unsigned char* buf, size_t n, bool* failed);
 
 // Forward reading with one byte of push-back, a block at a time.

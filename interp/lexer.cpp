@@ -121,11 +121,18 @@ class Automat {
   }
   void dopln() {
     v_.pred += v_.vBloku;
-    v_.vBloku = static_cast<int>(common::read(*g.soubor, v_.blok, sizeof v_.blok, nullptr));
+    // A read error ends the program file once the bytes read before it have been taken: a
+    // program that cannot be read to its end must not run as if it ended there.
+    v_.vBloku = v_.chyba
+                    ? 0
+                    : static_cast<int>(common::read(*g.soubor, v_.blok, sizeof v_.blok, &v_.chyba));
     v_.pozice = 0;
     p_ = v_.blok;
     e_ = v_.blok + v_.vBloku;
-    if (v_.vBloku == 0) konec_souboru();
+    if (v_.vBloku == 0) {
+      if (v_.chyba) common::no_such_file();
+      konec_souboru();
+    }
   }
 
   // The step's actions. Collecting a character that does not fit the token's 254 is a
@@ -574,6 +581,7 @@ void novy_vstup(common::Input& soubor) {
   g.soubor = &soubor;
   g.vstup.pozice = g.vstup.vBloku = 0;
   g.vstup.pred = 0;
+  g.vstup.chyba = false;
 }
 
 void DalsiToken() {
