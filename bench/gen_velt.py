@@ -6,6 +6,9 @@
   gen_velt.py dense SIZE_MB OUT   the same kinds of statement written tightly, one per line
   gen_velt.py assign COUNT OUT    COUNT assignments; velt prints both tracks after every step, so
                              its output grows with the square of COUNT
+  gen_velt.py distinct COUNT OUT  COUNT assignments to COUNT variables
+  gen_velt.py one COUNT OUT       COUNT assignments to one variable, whose name is as long as
+                             each of the distinct ones
 """
 import random
 import sys
@@ -73,6 +76,13 @@ def assign(count, out):
     out.write("}\n")
 
 
+def names(count, out, distinct):
+    out.write("{\n")
+    for i in range(count):
+        out.write("  $v%07d$ := 1;\n" % (i if distinct else 0))
+    out.write("}\n")
+
+
 if __name__ == "__main__":
     kind, n, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     with open(path, "w") as f:
@@ -80,5 +90,7 @@ if __name__ == "__main__":
             quiet(n * 1000 * 1000, f)
         elif kind == "dense":
             dense(n * 1000 * 1000, f)
+        elif kind in ("distinct", "one"):
+            names(n, f, kind == "distinct")
         else:
             assign(n, f)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Throughput, memory and growth of velt against wc -w and cat on the same data.
-#   bench/velt.sh             sizes 10 and 100 MB, 3000 and 6000 assignments
-#   bench/velt.sh 1 10 1000   quick run with smaller data
+#   bench/velt.sh                   sizes 10 and 100 MB, 3000 and 6000 assignments, 20000 names
+#   bench/velt.sh 1 10 1000 2000    quick run with smaller data
 # Programs that feed nothing to the shunting-yard come in two kinds: airy (indented, with
 # comments) and dense (one short statement per line); velt takes at most 0.6 x the time of
 # `wc -w` on them and at most the file's size + 32 MiB of memory, and 10 x the input takes
@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 small=${1:-10}
 big=${2:-100}
 assigns=${3:-3000}
+names=${4:-20000}
 out=bench/out/velt
 mkdir -p "$out"
 cmake --preset release >/dev/null
@@ -61,3 +62,18 @@ for n in "$assigns" $(( assigns * 2 )); do
   printf '%8s %10s %9s %9s %10s %s\n' "$n" "$(mb "$size")" \
     "$tv" "$tc" "$(ratio "$tv" "$tc")" "target <= 2: $(check "$(ratio "$tv" "$tc")" 2)"
 done
+
+# Every assignment finds its variable's record: with an index, as fast for many names as for
+# one; a search from the start of the table would make the distinct program quadratic.
+echo "== assignments to distinct variables against one variable $(load)"
+printf '%8s %11s %9s %9s\n' count variables velt_s ratio
+declare -A named=()
+for kind in one distinct; do
+  f=$out/$kind-$names.velt
+  [ -f "$f" ] || python3 bench/gen_velt.py "$kind" "$names" "$f"
+  named[$kind]=$(best "$velt $f > /dev/null")
+done
+printf '%8s %11s %9s\n' "$names" 1 "${named[one]}"
+r=$(ratio "${named[distinct]}" "${named[one]}")
+printf '%8s %11s %9s %9s %s\n' "$names" "$names" "${named[distinct]}" "$r" \
+  "target distinct/one <= 2: $(check "$r" 2)"

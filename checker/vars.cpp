@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/hash.h"
 #include "state.h"
 
 namespace velt {
@@ -22,10 +23,34 @@ bool stejne(const char* a, const char* b) {
   return *a == *b;
 }
 
+uint32_t klic(const char* name, int32_t s) {
+  return common::hash_text(name) ^ (static_cast<uint32_t>(s) * 0x9e3779b9u);
+}
+
+// The slot of the record of name in scope s, or the free slot where its probe ends.
+var** slot(const rejstrik& r, const char* name, int32_t s) {
+  const size_t m = r.velikost - 1;
+  for (size_t i = klic(name, s) & m;; i = (i + 1) & m) {
+    var** v = &r.sloty[i];
+    if (*v == nullptr || ((*v)->scope == s && stejne((*v)->name, name))) return v;
+  }
+}
+
+void zvetsi(rejstrik& r) {
+  const size_t velikost = r.velikost == 0 ? common::ordinary_or_small(64, 2) : 2 * r.velikost;
+  if (velikost > SIZE_MAX / 2 / sizeof(var*)) common::out_of_memory();
+  var** sloty = static_cast<var**>(std::calloc(velikost, sizeof(var*)));
+  if (sloty == nullptr) common::out_of_memory();
+  rejstrik novy{sloty, velikost, r.pocet};
+  for (size_t i = 0; i < r.velikost; ++i)
+    if (var* v = r.sloty[i]) *slot(novy, v->name, v->scope) = v;
+  std::free(r.sloty);
+  r = novy;
+}
+
 var* najdi(const char* name) {
-  for (var* v = promenne; v != nullptr; v = v->next)
-    if (v->scope == scope && stejne(v->name, name)) return v;
-  return nullptr;
+  const rejstrik& r = promenne_podle_jmena;
+  return r.velikost == 0 ? nullptr : *slot(r, name, scope);
 }
 
 }  // namespace
@@ -37,10 +62,14 @@ void save_var(const char* name, const char* value) {
     std::free(old);
     return;
   }
+  rejstrik& r = promenne_podle_jmena;
+  if (2 * (r.pocet + 1) > r.velikost) zvetsi(r);
   var* v = static_cast<var*>(std::malloc(sizeof(var)));
   if (v == nullptr) common::out_of_memory();
   *v = var{kopie(name), kopie(value), scope, promenne};
   promenne = v;
+  *slot(r, v->name, v->scope) = v;
+  ++r.pocet;
 }
 
 const char* use_var(const char* name) {
@@ -68,6 +97,9 @@ void drop_vars() {
     std::free(v->value);
     std::free(v);
   }
+  rejstrik& r = promenne_podle_jmena;
+  std::free(r.sloty);
+  r = rejstrik{};
 }
 
 int count_vars() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/hash.h"
 #include "common/out.h"
 #include "common/pages.h"
 #include "common/run.h"
@@ -380,14 +381,7 @@ void pripoj(Seznam& s, Rejstrik& r) {
   for (Prvek* p = s.posledni; p != nullptr; p = p->predchozi) zaindexuj(r, p, hash_jmena(p->nazev));
 }
 
-// FNV-1a: names are short, and this is cheaper for them than a library call. Folded to the
-// 32 bits a slot keeps.
-std::uint32_t hash_jmena(const char* nazev) {
-  std::uint64_t h = 14695981039346656037u;
-  for (const char* c = nazev; *c != '\0'; ++c)
-    h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211u;
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
-}
+std::uint32_t hash_jmena(const char* nazev) { return common::hash_text(nazev); }
 
 std::size_t najdi(const Rejstrik& r, const char* nazev, std::uint32_t hash) {
   if (r.sloty.empty()) return kNenalezeno;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -48,6 +50,27 @@ TEST(Vars, RecordsAreKeyedByScope) {
   EXPECT_EQ(shown(), "[1] a: 2\n[0] a: 1\n");
 }
 
+// Many names, updated in a scattered order, against a plain model of the table: each name keeps
+// its one record and its place (newest name first), whatever the index does as it grows.
+TEST(Vars, ManyNamesKeepOneRecordEachInTheirPlace) {
+  test::load("");
+  std::vector<std::string> order;  // newest first
+  std::map<std::string, std::string> values;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string name = std::string("v").append(std::to_string((i * 7919) % 1500));
+    const std::string value = std::to_string(i);
+    if (!values.count(name)) order.insert(order.begin(), name);
+    values[name] = value;
+    save_var(name.c_str(), value.c_str());
+  }
+  std::string expected;
+  for (const auto& name : order)
+    expected.append("[0] ").append(name).append(": ").append(values[name]).append("\n");
+  EXPECT_EQ(shown(), expected);
+  EXPECT_EQ(count_vars(), 1500);
+  for (const auto& [name, value] : values) ASSERT_STREQ(use_var(name.c_str()), value.c_str());
+}
+
 TEST(Vars, DropEmptiesTheTable) {
   test::load("");
   save_var("a", "1");
@@ -56,6 +79,8 @@ TEST(Vars, DropEmptiesTheTable) {
   EXPECT_EQ(promenne, nullptr);
   EXPECT_EQ(count_vars(), 0);
   EXPECT_EQ(shown(), "");
+  save_var("a", "3");  // the table starts afresh
+  EXPECT_EQ(shown(), "[0] a: 3\n");
 }
 
 }  // namespace
