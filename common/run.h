@@ -5,6 +5,7 @@
 #pragma once
 
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "out.h"
@@ -39,6 +40,9 @@ int run(Sink sink, Body&& body) {
   } catch (const RunEnd& end) {
     status = end.status;
   } catch (const std::bad_alloc&) {
+    out::str("Nedostatek pameti.\n");
+    status = 1;
+  } catch (const std::length_error&) {  // a container asked to outgrow what it can address
     out::str("Nedostatek pameti.\n");
     status = 1;
   }

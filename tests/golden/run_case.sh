@@ -15,7 +15,9 @@
 #                           sanitizers and node need address space of their own
 #   stdout                  optional: where standard output goes instead of being compared:
 #                           /dev/full, "closed", or "broken-pipe" (a reader that stops after
-#                           ten bytes, with SIGPIPE ignored); no expected_stdout then
+#                           ten bytes, with SIGPIPE ignored); no expected_stdout then. "closed"
+#                           is skipped (status 77) when GOLDEN_NO_CLOSED_STDOUT is set: node
+#                           opens /dev/null in place of a closed descriptor
 #   expected_stderr         optional: the exact standard error (else it is not compared)
 #   anything else           copied into the working directory (a program file, ...)
 set -u
@@ -55,6 +57,10 @@ fi
 
 to=
 [ -f "$case_dir/stdout" ] && to=$(tr -d '\n' < "$case_dir/stdout")
+if [ "$to" = closed ] && [ -n "${GOLDEN_NO_CLOSED_STDOUT:-}" ]; then
+  echo "skipped: this runner gives the program an open standard output"
+  exit 77
+fi
 if [ ${#limits[@]} -gt 0 ]; then
   (ulimit "${limits[@]}" && exec "$prog" "${args[@]}") < "$input" > "$out" 2> "$err"
 elif [ "$to" = closed ]; then

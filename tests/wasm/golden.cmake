@@ -18,7 +18,7 @@ function(add_wasm_golden_cases program)
       get_filename_component(name ${case_dir} NAME)
       add_test(NAME wasm/golden/${program}/${name} COMMAND ${RUN_CASE} ${launcher} ${case_dir})
       set_tests_properties(wasm/golden/${program}/${name} PROPERTIES SKIP_RETURN_CODE 77
-                           ENVIRONMENT GOLDEN_NO_LIMITS=1)
+                           ENVIRONMENT "GOLDEN_NO_LIMITS=1;GOLDEN_NO_CLOSED_STDOUT=1")
     endif()
   endforeach()
 endfunction()
