@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
+#include "common/nesting.h"
 #include "lexer.h"
 #include "state.h"
 #include "vars.h"
@@ -52,8 +54,6 @@ const char* const M28 =
 const char* const M_HLOUBKA = SYNTAX_ERROR "prilis hluboke vnoreni.\n";
 #undef SYNTAX_ERROR
 
-enum : int32_t { NUM = 0, STR = 1, VAR = 2, ID = 3 };
-
 [[noreturn]] void syntax(const char* zprava) {
   common::out::format(zprava, radek, t.text);
   common::end_run(3);
@@ -66,23 +66,20 @@ void trace(const char* routine) {
   }
 }
 
-// A text the grammar compares the token with, as its index among the known texts: the lexer
-// gives each token that index, so a comparison is one of numbers.
+// A text the grammar compares the token with, as its number among the known texts: the lexer
+// gives each token that number, so a comparison is one of numbers.
 struct Text {
   int32_t known;
-  consteval Text(const char* text) : known(known_text(text)) {}
+  consteval Text(const char* text) : known(kZnameTexty.number(text)) {}
 };
 inline bool is(Text text) { return t.known == text.known; }
 
-// Texts of which the token may have any, as a set of their indices.
+// Texts of which the token may have any, as a set of their numbers.
 struct Texts {
-  uint64_t set = 0;
-  consteval Texts(std::initializer_list<const char*> texts) {
-    for (const char* s : texts) set |= uint64_t{1} << known_text(s);
-  }
+  common::TextSet set;
+  consteval Texts(std::initializer_list<std::string_view> texts) : set(kZnameTexty.set(texts)) {}
 };
-static_assert(std::size(kKnownTexts) <= 64, "a set of known texts is one 64-bit word");
-inline bool in(Texts texts) { return (texts.set >> t.known) & 1; }
+inline bool in(Texts texts) { return common::in(texts.set, t.known); }
 
 // Consumes a token that must have the given text.
 void expect(Text text, const char* zprava) {
@@ -92,17 +89,16 @@ void expect(Text text, const char* zprava) {
 
 // ID, "(", NUM, VAR or STR: what an operand may begin with.
 bool operand() {
-  return t.type == ID || t.type == NUM || t.type == VAR || t.type == STR || is("(");
+  return t.type == kKlicSlovo || t.type == kCislo || t.type == kPromenna || t.type == kRetezec ||
+         is("(");
 }
 
 bool keyword() { return in({"while", "if", "function", "read", "write"}); }
 
-// Called with the opening "{" or "(" current.
-void enter_level() {
-  if (hloubka >= kMaxDepth) syntax(M_HLOUBKA);
-  ++hloubka;
-}
-void leave_level() { --hloubka; }
+// One more level of blocks, parenthesised operands and argument lists, taken with the opening
+// "{" or "(" current, which the message names.
+[[noreturn]] void prilis_hluboko() { syntax(M_HLOUBKA); }
+common::Level uroven() { return common::Level(hloubka, prilis_hluboko); }
 
 }  // namespace
 
@@ -110,11 +106,10 @@ void BLOK() {
   // BLOK -> "{" PRIKAZ PR1
   trace("BLOK");
   if (!is("{")) syntax(M1);
-  enter_level();
+  const common::Level level = uroven();
   lex();
   PRIKAZ();
   PR1();
-  leave_level();
 }
 
 void PR1() {
@@ -126,7 +121,7 @@ void PR1() {
       lex();
       return;
     }
-    if (!keyword() && t.type != ID && t.type != VAR) syntax(M3);
+    if (!keyword() && t.type != kKlicSlovo && t.type != kPromenna) syntax(M3);
     PRIKAZ();
   }
 }
@@ -142,9 +137,9 @@ void PRIKAZ() {
     VSTUP();
   else if (is("write"))
     VYSTUP();
-  else if (t.type == ID)
+  else if (t.type == kKlicSlovo)
     VOLFUNKCE();
-  else if (t.type == VAR)
+  else if (t.type == kPromenna)
     PRIRAZENI();
   else
     syntax(M5);
@@ -174,7 +169,7 @@ void V1() {
   if (is("else")) {
     lex();
     BLOK();
-  } else if (!is("}") && !keyword() && t.type != ID && t.type != VAR) {
+  } else if (!is("}") && !keyword() && t.type != kKlicSlovo && t.type != kPromenna) {
     syntax(M8);
   }
 }
@@ -183,7 +178,7 @@ void DEFFUNKCE() {
   // DEFFUNKCE -> "function" ID "(" F1 ")" BLOK
   trace("DEFFUNKCE");
   expect("function", M12);
-  if (t.type != ID) syntax(M9);
+  if (t.type != kKlicSlovo) syntax(M9);
   lex();
   expect("(", M10);
   F1();
@@ -194,7 +189,7 @@ void DEFFUNKCE() {
 void F1() {
   // F1 -> VAR P1 | e
   trace("F1");
-  if (t.type == VAR) {
+  if (t.type == kPromenna) {
     lex();
     P1();
   } else if (!is(")")) {
@@ -208,7 +203,7 @@ void P1() {
     trace("P1");
     if (is(",")) {
       lex();
-      if (t.type != VAR) syntax(M14);
+      if (t.type != kPromenna) syntax(M14);
       lex();
     } else if (is(")")) {
       return;
@@ -221,21 +216,20 @@ void P1() {
 void VOLFUNKCE() {
   // VOLFUNKCE -> ID "(" F2 ")"
   trace("VOLFUNKCE");
-  if (t.type != ID) syntax(M9);
+  if (t.type != kKlicSlovo) syntax(M9);
   lex();
   if (!is("(")) syntax(M10);
-  enter_level();
+  const common::Level level = uroven();
   lex();
   F2();
   expect(")", M11);
-  leave_level();
 }
 
 void F2() {
   // F2 -> LOGVYRAZ P2 | e
   trace("F2");
-  if (t.type == ID || is("(") || is("!") || is("-") || t.type == NUM || t.type == VAR ||
-      t.type == STR) {
+  if (t.type == kKlicSlovo || is("(") || is("!") || is("-") || t.type == kCislo ||
+      t.type == kPromenna || t.type == kRetezec) {
     LOGVYRAZ();
     P2();
   } else if (!is(")")) {
@@ -263,7 +257,7 @@ void VSTUP() {
   trace("VSTUP");
   expect("read", M18);
   expect("(", M10);
-  if (t.type != VAR) syntax(M14);
+  if (t.type != kPromenna) syntax(M14);
   lex();
   expect(")", M11);
 }
@@ -281,7 +275,7 @@ void PRIRAZENI() {
   // PRIRAZENI -> VAR ":=" LOGVYRAZ
   // Both texts are held across later tokens: token texts are never freed.
   trace("PRIRAZENI");
-  if (t.type != VAR) syntax(M14);
+  if (t.type != kPromenna) syntax(M14);
   const char* name = t.text;
   lex();
   expect(":=", M20);
@@ -433,14 +427,13 @@ void AV2_() {
 void AV3() {
   // AV3 -> VOLFUNKCE | "(" LOGVYRAZ ")" | NUM | VAR | STR
   trace("AV3");
-  if (t.type == ID) return VOLFUNKCE();
+  if (t.type == kKlicSlovo) return VOLFUNKCE();
   if (is("(")) {
-    enter_level();
+    const common::Level level = uroven();
     lex();
     LOGVYRAZ();
     expect(")", M11);
-    leave_level();
-  } else if (t.type == NUM || t.type == VAR || t.type == STR) {
+  } else if (t.type == kCislo || t.type == kPromenna || t.type == kRetezec) {
     lex();
   } else {
     syntax(M28);

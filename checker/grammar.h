@@ -1,11 +1,13 @@
 // The recursive-descent checker: one routine per nonterminal, working on the current token t.
 #pragma once
 
+#include "common/nesting.h"
+
 namespace velt {
 
 // Open blocks, parenthesised operands and call argument lists at once; one more is a syntax
 // error, so no input can exhaust the stack.
-inline constexpr int kMaxDepth = 1000;
+inline constexpr int kMaxDepth = common::kMaxNesting;
 
 // VELT -> "{" BLOK <end of input>. Returns only when the whole program is accepted.
 void VELT();

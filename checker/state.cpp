@@ -6,13 +6,6 @@
 
 namespace velt {
 
-const char* const TYPY_TOKENU[10] = {"cislo",    "retezec",  "promenna", "klic_slovo", "komentar",
-                                     "operator", "ukonznak", "blok",     "prirad",     "carka"};
-
-const char* const STAVY[22] = {
-    "qS",  "qS1", "qS2", "qD2", "qV1",  "qV2",    "qR1",  "qC1",    "qC2",  "qC3",  "qC4",
-    "qO1", "qO2", "qO3", "qF",  "qR1F", "qD1D3F", "qD1F", "qO3O4F", "qO3F", "qD2F", "nedefinovany"};
-
 token t;
 int64_t radek = 1;
 common::Arena texty;

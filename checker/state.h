@@ -14,7 +14,7 @@ namespace velt {
 struct token {
   int32_t type;
   const char* text;
-  int32_t known;  // the text's index among kKnownTexts (lexer.h), or 0
+  int32_t known;  // the text's number among kZnameTexty (lexer.h), or 0
 };
 
 // A wagon on one of the two shunting-yard tracks.
@@ -40,9 +40,6 @@ struct Pas {
   int64_t begin = 0;
   int64_t end = 0;
 };
-
-extern const char* const TYPY_TOKENU[10];
-extern const char* const STAVY[22];
 
 // lexer
 extern token t;

@@ -72,11 +72,6 @@ void save_var(const char* name, const char* value) {
   ++r.pocet;
 }
 
-const char* use_var(const char* name) {
-  var* v = najdi(name);
-  return v != nullptr ? v->value : "";
-}
-
 void show_vars() {
   for (var* v = promenne; v != nullptr; v = v->next) {
     common::out::ch('[');

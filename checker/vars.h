@@ -4,8 +4,6 @@
 namespace velt {
 
 void save_var(const char* name, const char* value);
-// The value recorded for a name in the current scope, or "".
-const char* use_var(const char* name);
 void show_vars();
 void drop_vars();
 int count_vars();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lexer.h"
 #include "state.h"
 
 namespace velt {
@@ -98,7 +99,7 @@ int priorita(const char* op) {
 }
 
 void vyhybka() {
-  if (t.type == 5) {
+  if (t.type == kOperator) {
     int p = priorita(t.text);
     while (slepa_kolej != nullptr && p >= priorita(slepa_kolej->text)) {
       vagon* w = slepa_kolej;
@@ -114,7 +115,7 @@ void vyhybka() {
       slepa_kolej = w;
       pas_push_front(slepa_kolej_text, w->text, static_cast<int64_t>(n));
     }
-  } else if (t.type == 0 || t.type == 1) {
+  } else if (t.type == kCislo || t.type == kRetezec) {
     size_t n = std::strlen(t.text);
     pripoj(novy_vagon(t.text, n), n);
   } else {
@@ -127,18 +128,5 @@ void vyhybka() {
 
 void show_slepa_kolej() { pas_show(slepa_kolej_text); }
 void show_vysledek() { pas_show(vysledek_text); }
-
-const char* get_vysledek() {
-  if (vysledek == nullptr) {
-    common::out::format("SK ERROR: Na nadrazi neni zadny vagon k odbaveni (radek %i).\n", radek,
-                        "");
-    common::end_run(4);
-  }
-  vagon* w = vysledek;
-  vysledek = w->next;
-  if (vysledek == nullptr) vysledek_posledni = nullptr;
-  pas_pop_front(vysledek_text, static_cast<int64_t>(std::strlen(w->text)));
-  return w->text;
-}
 
 }  // namespace velt

@@ -13,7 +13,4 @@ int priorita(const char* op);
 void show_slepa_kolej();
 void show_vysledek();
 
-// Takes the first wagon off the result track and returns its text.
-const char* get_vysledek();
-
 }  // namespace velt

@@ -50,6 +50,21 @@ inline char* arena_take(Arena& a, std::size_t n) {
 // is used again, so that one short run after another in one process stays cheap.
 void arena_reset(Arena& a);
 
+// Pieces of one size handed back for reuse, linked through their first bytes.
+struct FreeList {
+  void* first = nullptr;
+};
+// A piece handed back earlier, or null.
+inline void* take(FreeList& f) {
+  void* p = f.first;
+  if (p != nullptr) f.first = *static_cast<void**>(p);
+  return p;
+}
+inline void give(FreeList& f, void* p) {
+  *static_cast<void**>(p) = f.first;
+  f.first = p;
+}
+
 // The size of the chunk after one of `size` bytes: twice as large, never past largest. A
 // shift by the number of chunks would wrap to 0 after some fifty chunks.
 constexpr std::size_t next_chunk_size(std::size_t size, std::size_t largest) {

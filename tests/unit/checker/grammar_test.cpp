@@ -77,7 +77,7 @@ TEST(Grammar, AssignmentRecordsTheFirstTokenOfItsExpression) {
     test::load(src);
     lex();
     VELT();
-    EXPECT_STREQ(use_var("x"), value) << src;
+    EXPECT_STREQ(test::value_of("x"), value) << src;
     EXPECT_EQ(count_vars(), 1);
   }
 }

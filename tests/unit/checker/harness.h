@@ -32,6 +32,13 @@ inline void load(std::string_view src) {
   common::out::start(common::Sink{append, &captured.output});
 }
 
+// The value the variable table holds for name in the current scope, or "".
+inline const char* value_of(const char* name) {
+  for (const var* v = promenne; v != nullptr; v = v->next)
+    if (v->scope == scope && std::string_view(v->name) == name) return v->value;
+  return "";
+}
+
 // Everything printed since load.
 inline std::string output() {
   common::out::flush();

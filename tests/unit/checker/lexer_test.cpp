@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "harness.h"
+#include "velt_tokens.h"
 
 namespace velt {
 namespace {
@@ -26,8 +31,6 @@ Tokens tokens(std::string_view src) {
   }
 }
 
-enum { NUM = 0, STR = 1, VAR = 2, ID = 3, OP = 5, SEMI = 6, BLOCK = 7, ASSIGN = 8, COMMA = 9 };
-
 struct TokenCase {
   const char* src;
   Tokens want;
@@ -36,55 +39,63 @@ struct TokenCase {
 TEST(Lexer, TokenShapesAndTypes) {
   const TokenCase cases[] = {
       {"abc_d1 while if else function read write ",
-       {{ID, "abc_d1"},
-        {ID, "while"},
-        {ID, "if"},
-        {ID, "else"},
-        {ID, "function"},
-        {ID, "read"},
-        {ID, "write"}}},
-      {"$x1$ $1$ $_a_$ ", {{VAR, "x1"}, {VAR, "1"}, {VAR, "_a_"}}},
-      {"12.5 007 ", {{NUM, "12.5"}, {NUM, "007"}}},
-      {"-5 +5 - 5 + ", {{NUM, "-5"}, {NUM, "+5"}, {OP, "-"}, {NUM, "5"}, {OP, "+"}}},
-      {"$a$-1 ", {{VAR, "a"}, {NUM, "-1"}}},
+       {{kKlicSlovo, "abc_d1"},
+        {kKlicSlovo, "while"},
+        {kKlicSlovo, "if"},
+        {kKlicSlovo, "else"},
+        {kKlicSlovo, "function"},
+        {kKlicSlovo, "read"},
+        {kKlicSlovo, "write"}}},
+      {"$x1$ $1$ $_a_$ ", {{kPromenna, "x1"}, {kPromenna, "1"}, {kPromenna, "_a_"}}},
+      {"12.5 007 ", {{kCislo, "12.5"}, {kCislo, "007"}}},
+      {"-5 +5 - 5 + ",
+       {{kCislo, "-5"}, {kCislo, "+5"}, {kOperator, "-"}, {kCislo, "5"}, {kOperator, "+"}}},
+      {"$a$-1 ", {{kPromenna, "a"}, {kCislo, "-1"}}},
       {"<= <> >= && || := ",
-       {{OP, "<="}, {OP, "<>"}, {OP, ">="}, {OP, "&&"}, {OP, "||"}, {ASSIGN, ":="}}},
-      {"=< != ", {{OP, "="}, {OP, "<"}, {OP, "!"}, {OP, "="}}},
-      {"$a$<$b$ ", {{VAR, "a"}, {OP, "<"}, {VAR, "b"}}},
-      {"\"s\"<1>\"t\" ", {{STR, "s"}, {OP, "<"}, {NUM, "1"}, {OP, ">"}, {STR, "t"}}},
+       {{kOperator, "<="},
+        {kOperator, "<>"},
+        {kOperator, ">="},
+        {kOperator, "&&"},
+        {kOperator, "||"},
+        {kPrirad, ":="}}},
+      {"=< != ", {{kOperator, "="}, {kOperator, "<"}, {kOperator, "!"}, {kOperator, "="}}},
+      {"$a$<$b$ ", {{kPromenna, "a"}, {kOperator, "<"}, {kPromenna, "b"}}},
+      {"\"s\"<1>\"t\" ",
+       {{kRetezec, "s"}, {kOperator, "<"}, {kCislo, "1"}, {kOperator, ">"}, {kRetezec, "t"}}},
       {"! % ( ) * / = ^ ; , { } ",
-       {{OP, "!"},
-        {OP, "%"},
-        {OP, "("},
-        {OP, ")"},
-        {OP, "*"},
-        {OP, "/"},
-        {OP, "="},
-        {OP, "^"},
-        {SEMI, ";"},
-        {COMMA, ","},
-        {BLOCK, "{"},
-        {BLOCK, "}"}}},
-      {"while(", {{ID, "while"}, {OP, "("}}},
-      {"\"\\\"a\" \"\" \":=\" \"\\n\" ", {{STR, "\"a"}, {STR, ""}, {STR, ":="}, {STR, "n"}}},
-      {"\"two\nlines\" ", {{STR, "two\nlines"}}},
-      {"[> a comment\n[[ ] ]] x ", {{ID, "x"}}},
+       {{kOperator, "!"},
+        {kOperator, "%"},
+        {kOperator, "("},
+        {kOperator, ")"},
+        {kOperator, "*"},
+        {kOperator, "/"},
+        {kOperator, "="},
+        {kOperator, "^"},
+        {kUkonznak, ";"},
+        {kCarka, ","},
+        {kBlok, "{"},
+        {kBlok, "}"}}},
+      {"while(", {{kKlicSlovo, "while"}, {kOperator, "("}}},
+      {"\"\\\"a\" \"\" \":=\" \"\\n\" ",
+       {{kRetezec, "\"a"}, {kRetezec, ""}, {kRetezec, ":="}, {kRetezec, "n"}}},
+      {"\"two\nlines\" ", {{kRetezec, "two\nlines"}}},
+      {"[> a comment\n[[ ] ]] x ", {{kKlicSlovo, "x"}}},
       // Control bytes after one closing bracket keep the comment ready to close.
-      {"[[ a ]\r] x ", {{ID, "x"}}},
-      {"[[ a ]x] ]] x ", {{ID, "x"}}},
-      {"1a ", {{NUM, "1"}, {ID, "a"}}},
+      {"[[ a ]\r] x ", {{kKlicSlovo, "x"}}},
+      {"[[ a ]x] ]] x ", {{kKlicSlovo, "x"}}},
+      {"1a ", {{kCislo, "1"}, {kKlicSlovo, "a"}}},
   };
   for (const TokenCase& c : cases) EXPECT_EQ(tokens(c.src), c.want) << c.src;
 }
 
 TEST(Lexer, EndOfInputReturnsWhatItCutOff) {
   const TokenCase cases[] = {
-      {"\"open string", {{STR, "open string"}}},
-      {"x -", {{ID, "x"}, {NUM, "-"}}},  // a lone sign keeps the type of its first byte
-      {"$var", {{VAR, "var"}}},
-      {"x &", {{ID, "x"}, {OP, "&"}}},
-      {"x :", {{ID, "x"}, {OP, ":"}}},
-      {"x [[ never closed", {{ID, "x"}}},
+      {"\"open string", {{kRetezec, "open string"}}},
+      {"x -", {{kKlicSlovo, "x"}, {kCislo, "-"}}},  // a lone sign keeps the type of its first byte
+      {"$var", {{kPromenna, "var"}}},
+      {"x &", {{kKlicSlovo, "x"}, {kOperator, "&"}}},
+      {"x :", {{kKlicSlovo, "x"}, {kOperator, ":"}}},
+      {"x [[ never closed", {{kKlicSlovo, "x"}}},
   };
   for (const TokenCase& c : cases) EXPECT_EQ(tokens(c.src), c.want) << c.src;
 
@@ -93,11 +104,11 @@ TEST(Lexer, EndOfInputReturnsWhatItCutOff) {
   lex();
   lex();
   EXPECT_STREQ(t.text, "");
-  EXPECT_EQ(t.type, ID);
+  EXPECT_EQ(t.type, kKlicSlovo);
   lex();
   EXPECT_TRUE(file.eof);
   EXPECT_STREQ(t.text, "");
-  EXPECT_EQ(t.type, ID);
+  EXPECT_EQ(t.type, kKlicSlovo);
 }
 
 TEST(Lexer, LineCounting) {
@@ -121,7 +132,7 @@ TEST(Lexer, CommentsBetweenTokens) {
       "x [[\n\n]]\ny ", "x [> c\n y ",      "x [> [[ \ny ",     "x [[ [> ]] y ",
   };
   for (const char* src : cases) {
-    EXPECT_EQ(tokens(src), (Tokens{{ID, "x"}, {ID, "y"}})) << src;
+    EXPECT_EQ(tokens(src), (Tokens{{kKlicSlovo, "x"}, {kKlicSlovo, "y"}})) << src;
     EXPECT_EQ(radek, 1 + std::count(src, src + std::strlen(src), '\n')) << src;
   }
 }
@@ -139,9 +150,11 @@ TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
 // around it reads the same tokens, lines and trace lines.
 TEST(Lexer, TokensAcrossTheBufferEdge) {
   const std::string body = "read($ab$);\n[> note\nfoo(x_1, $c$)[[ a\n]]}\nf\n";
-  const Tokens want = {{ID, "read"}, {OP, "("},    {VAR, "ab"}, {OP, ")"},    {SEMI, ";"},
-                       {ID, "foo"},  {OP, "("},    {ID, "x_1"}, {COMMA, ","}, {VAR, "c"},
-                       {OP, ")"},    {BLOCK, "}"}, {ID, "f"}};
+  const Tokens want = {{kKlicSlovo, "read"}, {kOperator, "("},    {kPromenna, "ab"},
+                       {kOperator, ")"},     {kUkonznak, ";"},    {kKlicSlovo, "foo"},
+                       {kOperator, "("},     {kKlicSlovo, "x_1"}, {kCarka, ","},
+                       {kPromenna, "c"},     {kOperator, ")"},    {kBlok, "}"},
+                       {kKlicSlovo, "f"}};
   const std::string trace =
       "[klic_slovo] read\n[operator] (\n[promenna] ab\n[operator] )\n[ukonznak] ;\n"
       "[klic_slovo] foo\n[operator] (\n[klic_slovo] x_1\n[carka] ,\n[promenna] c\n"
@@ -188,15 +201,16 @@ TEST(Lexer, NamesMetAgainReadBackTheSame) {
   for (int round = 0; round < 2; ++round)
     for (const std::string& name : names) {
       src.append(name).append(" $").append(name).append("$ ");
-      want.emplace_back(ID, name);
-      want.emplace_back(VAR, name);
+      want.emplace_back(kKlicSlovo, name);
+      want.emplace_back(kPromenna, name);
     }
   EXPECT_EQ(tokens(src), want);
 
   // The first run's text is stored where the second run stores another first (a first
   // token, read before the buffer is filled, goes by the automaton alone and is not kept).
-  EXPECT_EQ(tokens("x onlyhere "), (Tokens{{ID, "x"}, {ID, "onlyhere"}}));
-  EXPECT_EQ(tokens("x other onlyhere "), (Tokens{{ID, "x"}, {ID, "other"}, {ID, "onlyhere"}}));
+  EXPECT_EQ(tokens("x onlyhere "), (Tokens{{kKlicSlovo, "x"}, {kKlicSlovo, "onlyhere"}}));
+  EXPECT_EQ(tokens("x other onlyhere "),
+            (Tokens{{kKlicSlovo, "x"}, {kKlicSlovo, "other"}, {kKlicSlovo, "onlyhere"}}));
 }
 
 TEST(Lexer, DebugTrace) {
@@ -227,17 +241,54 @@ TEST(LexerDeath, LexicalErrorsShowTheTextUpToTheOffendingByte) {
 
 TEST(LexerDeath, TextLimitIs4000Characters) {
   std::string word(kMaxText, 'a');
-  EXPECT_EQ(tokens(word), (Tokens{{ID, word}}));
+  EXPECT_EQ(tokens(word), (Tokens{{kKlicSlovo, word}}));
   EXPECT_EQ(tokens("\"" + std::string(kMaxText - 1, 's') + "\" "),
-            (Tokens{{STR, std::string(kMaxText - 1, 's')}}));
+            (Tokens{{kRetezec, std::string(kMaxText - 1, 's')}}));
   EXPECT_EQ(tokens("$" + std::string(kMaxText - 1, 'v') + "$ "),
-            (Tokens{{VAR, std::string(kMaxText - 1, 'v')}}));
-  EXPECT_EQ(tokens(word.substr(1) + "("), (Tokens{{ID, word.substr(1)}, {OP, "("}}));
+            (Tokens{{kPromenna, std::string(kMaxText - 1, 'v')}}));
+  EXPECT_EQ(tokens(word.substr(1) + "("), (Tokens{{kKlicSlovo, word.substr(1)}, {kOperator, "("}}));
 
   // The byte after a full text fails whatever it is, even a blank or a closing quote.
   for (std::string src : {word + "a", word + " ", "\"" + word + "\"", "$" + word + "$ "}) {
     test::load(src);
     EXPECT_ENDS_WITH(for (;;) lex(), 1, "LEX ERROR: moc dlouhy slovo\n");
+  }
+}
+
+// The fast path takes only what the automaton would take, and the same way: the same tokens,
+// lines, trace lines and end on every program of the golden cases and the examples, on each of
+// them cut short at every byte and moved across the read block's edge, and on random mixes of
+// tokens and bytes.
+TEST(Lexer, FastPathReadsAsTheAutomatonDoes) {
+  std::vector<std::string> programs;
+  for (const char* dir : {GOLDEN_DIR "/velt", GOLDEN_DIR "/../../examples"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+      if (entry.path().extension() == ".velt") {
+        std::ifstream f(entry.path(), std::ios::binary);
+        programs.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>{});
+      }
+  ASSERT_GT(programs.size(), 50u);
+  const auto same = [](const std::string& src) {
+    EXPECT_EQ(tokens_of(src, false), tokens_of(src, true)) << testing::PrintToString(src);
+  };
+  for (const std::string& program : programs) {
+    same(program);
+    for (size_t cut = 0; cut < std::min<size_t>(program.size(), 300); ++cut)
+      same(program.substr(0, cut));
+    const size_t edge = sizeof file.buf;
+    for (size_t pad : {edge - 7, edge - 2, edge - 1, edge, edge + 1})
+      same(std::string(pad, ' ') + program);
+  }
+  const char* pieces[] = {"{",  "}",     "(",      ")",  "$a_1$", ":=", ";",    ",",  "12.5", "-",
+                          "+7", "\"s\"", "\"\\\"", "f_", "while", "<>", "<=",   "&&", "||",   "[>",
+                          "[[", "]]",    "]",      "\n", " ",     "\r", "\xff", "x",  "1."};
+  std::mt19937 rng(19);
+  for (int i = 0; i < 3000; ++i) {
+    std::string src;
+    for (int n = static_cast<int>(rng() % 40); n > 0; --n)
+      src += rng() % 5 == 0 ? std::string(1, static_cast<char>(rng() % 256))
+                            : std::string(pieces[rng() % std::size(pieces)]);
+    same(src);
   }
 }
 

@@ -26,8 +26,8 @@ TEST(Vars, NewestNameFirstAndUpdatesKeepTheirPlace) {
   save_var("A", "x");
   EXPECT_EQ(shown(), "[0] A: x\n[0] b: 2\n[0] a: 12345\n");
   EXPECT_EQ(count_vars(), 3);
-  EXPECT_STREQ(use_var("a"), "12345");
-  EXPECT_STREQ(use_var("missing"), "");
+  EXPECT_STREQ(test::value_of("a"), "12345");
+  EXPECT_STREQ(test::value_of("missing"), "");
 }
 
 TEST(Vars, TableKeepsItsOwnCopies) {
@@ -36,7 +36,7 @@ TEST(Vars, TableKeepsItsOwnCopies) {
   save_var(name, value);
   name[0] = 'x';
   value[0] = 'y';
-  EXPECT_STREQ(use_var("n"), "v");
+  EXPECT_STREQ(test::value_of("n"), "v");
 }
 
 TEST(Vars, RecordsAreKeyedByScope) {
@@ -44,9 +44,9 @@ TEST(Vars, RecordsAreKeyedByScope) {
   save_var("a", "1");
   scope = 1;
   save_var("a", "2");
-  EXPECT_STREQ(use_var("a"), "2");
+  EXPECT_STREQ(test::value_of("a"), "2");
   scope = 0;
-  EXPECT_STREQ(use_var("a"), "1");
+  EXPECT_STREQ(test::value_of("a"), "1");
   EXPECT_EQ(shown(), "[1] a: 2\n[0] a: 1\n");
 }
 
@@ -68,7 +68,8 @@ TEST(Vars, ManyNamesKeepOneRecordEachInTheirPlace) {
     expected.append("[0] ").append(name).append(": ").append(values[name]).append("\n");
   EXPECT_EQ(shown(), expected);
   EXPECT_EQ(count_vars(), 1500);
-  for (const auto& [name, value] : values) ASSERT_STREQ(use_var(name.c_str()), value.c_str());
+  for (const auto& [name, value] : values)
+    ASSERT_STREQ(test::value_of(name.c_str()), value.c_str());
 }
 
 TEST(Vars, DropEmptiesTheTable) {

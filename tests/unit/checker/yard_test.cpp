@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "lexer.h"
 
 namespace velt {
 namespace {
@@ -37,15 +38,17 @@ std::string steps(std::vector<std::pair<int, const char*>> feed) {
 
 TEST(Yard, StepSortsTokensOntoTheTracks) {
   const std::pair<std::vector<std::pair<int, const char*>>, const char*> cases[] = {
-      {{{0, "1"}, {5, "+"}, {5, "*"}}, "* + \n1 \n"},
-      {{{0, "1"}, {5, "+"}, {5, "+"}}, "+ \n1 + \n"},
-      {{{0, "2"}, {5, "^"}, {5, "^"}}, "^ \n2 ^ \n"},  // "^" groups from the left too
-      {{{5, "("}, {0, "1"}, {5, "+"}}, "+ \n1 ( \n"},
-      {{{0, "1"}, {5, "<"}, {5, "&&"}}, "&& \n1 < \n"},
-      {{{5, "!"}, {5, "!"}}, "! \n! \n"},
-      {{{1, "a b"}, {5, "*"}, {5, ")"}}, "* \na b \n"},  // ")" moves only priority 0
-      {{{5, "("}, {5, ")"}}, "\n( \n"},
-      {{{0, "1"}, {0, "2"}}, "\n1 2 \n"},
+      {{{kCislo, "1"}, {kOperator, "+"}, {kOperator, "*"}}, "* + \n1 \n"},
+      {{{kCislo, "1"}, {kOperator, "+"}, {kOperator, "+"}}, "+ \n1 + \n"},
+      {{{kCislo, "2"}, {kOperator, "^"}, {kOperator, "^"}},
+       "^ \n2 ^ \n"},  // "^" groups from the left too
+      {{{kOperator, "("}, {kCislo, "1"}, {kOperator, "+"}}, "+ \n1 ( \n"},
+      {{{kCislo, "1"}, {kOperator, "<"}, {kOperator, "&&"}}, "&& \n1 < \n"},
+      {{{kOperator, "!"}, {kOperator, "!"}}, "! \n! \n"},
+      {{{kRetezec, "a b"}, {kOperator, "*"}, {kOperator, ")"}},
+       "* \na b \n"},  // ")" moves only priority 0
+      {{{kOperator, "("}, {kOperator, ")"}}, "\n( \n"},
+      {{{kCislo, "1"}, {kCislo, "2"}}, "\n1 2 \n"},
   };
   for (const auto& [feed, want] : cases) EXPECT_EQ(steps(feed), want) << want;
 }
@@ -58,10 +61,9 @@ TEST(Yard, PrintedTracksMatchTheWagons) {
   for (int i = 0; i < 3000; ++i) {
     bool op = rng() % 3 != 0;
     std::string num = std::to_string(rng() % 100000);
-    t.type = op ? 5 : 0;
+    t.type = op ? kOperator : kCislo;
     t.text = op ? ops[rng() % 10] : num.c_str();
     vyhybka();
-    if (rng() % 50 == 0 && vysledek != nullptr) get_vysledek();
   }
   std::string siding, result;
   for (vagon* w = slepa_kolej; w != nullptr; w = w->next) siding += std::string(w->text) + " ";
@@ -73,22 +75,8 @@ TEST(Yard, PrintedTracksMatchTheWagons) {
   EXPECT_EQ(test::output(), siding + "\n" + result + "\n");
 }
 
-TEST(Yard, GetVysledekTakesTheFirstWagon) {
-  test::load("");
-  for (const char* text : {"1", "2"}) {
-    t.type = 0;
-    t.text = text;
-    vyhybka();
-  }
-  EXPECT_STREQ(get_vysledek(), "1");
-  EXPECT_STREQ(get_vysledek(), "2");
-  EXPECT_EQ(vysledek, nullptr);
-  EXPECT_ENDS_WITH(get_vysledek(), 4,
-                   "SK ERROR: Na nadrazi neni zadny vagon k odbaveni (radek 1).\n");
-}
-
 TEST(YardDeath, OnlyNumbersStringsAndOperatorsMayEnter) {
-  for (int type : {2, 3, 6, 7, 8, 9}) {
+  for (int type : {kPromenna, kKlicSlovo, kUkonznak, kBlok, kPrirad, kCarka}) {
     test::load("");
     radek = 7;
     t.type = type;

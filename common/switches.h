@@ -1,0 +1,15 @@
+// The switches a build is made with, each a CMake option of the same name read as a constant,
+// so that code switched off still compiles and costs nothing.
+#pragma once
+
+#ifndef FAST_LEXER
+#define FAST_LEXER 1
+#endif
+
+namespace common {
+
+// Each lexer's fast path in front of its automaton. Off, every token goes through the
+// automaton alone, which is what the fast path is held to.
+inline constexpr bool kFastLexer = FAST_LEXER != 0;
+
+}  // namespace common
