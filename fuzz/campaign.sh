@@ -17,7 +17,8 @@ cd "$(dirname "$0")/.."
 runs=${1:-10000000}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(velt_plain_fuzz velt_debug_fuzz velt_lexer_fuzz tamburk_fuzz pelvo_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(velt_plain_fuzz velt_debug_fuzz velt_lexer_fuzz tamburk_fuzz pelvo_fuzz
+  interp_lexer_fuzz)
 scripts/deps
 build=build/fuzz-campaign
 small=OFF

@@ -20,10 +20,9 @@ inline std::string tokens_of(std::string_view src, bool by_automaton) {
   common::attach(file, input);
   debug = 1;
   std::string tokens, printed;
-  const common::Sink sink{[](void* to, const char* data, size_t n) {
-                            static_cast<std::string*>(to)->append(data, n);
-                          },
-                          &printed};
+  const common::Sink sink{
+      [](void* to, const char* data, size_t n) { static_cast<std::string*>(to)->append(data, n); },
+      &printed};
   const int status = common::run(sink, [&] {
     // Every byte read ends a token or makes a text longer, so the stream ends within about as
     // many tokens as the input has bytes.

@@ -206,7 +206,7 @@ int Y() {
 int F() {
   trace("Jsem v F()\n");
   if (je("("_t)) {
-    Vnoreni uroven;
+    const common::Level level = uroven();
     DalsiToken();
     L();
     if (je(")"_t)) {
@@ -231,7 +231,7 @@ int V() {
   if (g.typTokenu != kSlovo) return 0;
   DalsiToken();
   if (!je("("_t)) return 0;
-  Vnoreni uroven;
+  const common::Level level = uroven();
   DalsiToken();
   W();
   if (!je(")"_t)) return 0;

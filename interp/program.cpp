@@ -31,7 +31,7 @@ void S() {
 void B() {
   trace("Jsem v B()\n");
   if (!je("begin"_t)) syntakticka_chyba("Syntakticka", "ocekavano '{'");
-  Vnoreni uroven;
+  const common::Level level = uroven();
   DalsiToken();
   C();
   if (je("end"_t)) {

@@ -15,11 +15,9 @@ void reset() {
     InicializujSeznam(*s);
 }
 
-Vnoreni::Vnoreni() {
-  if (++g.hloubka > kMaxHloubka) {
-    common::out::print("Prilis hluboke vnoreni na radku ", g.aktRadek, ".\n");
-    common::end_run(1);
-  }
+void prilis_hluboke_vnoreni() {
+  common::out::print("Prilis hluboke vnoreni na radku ", g.aktRadek, ".\n");
+  common::end_run(1);
 }
 
 }  // namespace interp::inline INTERP_BUILD

@@ -8,23 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "automaton.h"
 #include "common/arena.h"
 #include "common/input.h"
+#include "common/nesting.h"
 #include "common/out.h"
 #include "common/run.h"
 #include "list.h"
 #include "token.h"
 
 namespace interp::inline INTERP_BUILD {
-
-// The program file, read in blocks that the lexer takes apart in place.
-struct Vstup {
-  unsigned char blok[common::kReadBlock];
-  int pozice;         // the next byte of blok to read
-  int vBloku;         // bytes in blok
-  std::int64_t pred;  // bytes of the file before blok
-  bool chyba;         // a read error came after the bytes in blok
-};
 
 // Rendered texts, each in a block of a multiple of 64 bytes carved from large chunks; a text
 // that outgrows its block moves to a larger one and the old block is reused.
@@ -57,7 +50,6 @@ struct Stav {
   int typTokenu;
   common::Input* soubor;
   char aktToken[kText];
-  unsigned char znak;
   int prevodPodminky;
   int zapisPodminky;
   int zapisVyrazu;
@@ -70,8 +62,7 @@ struct Stav {
   std::int64_t aktRadek;
   std::int64_t aktSloupec;
   int lexChyba;
-  int konecTokenu;
-  int stav;
+  StavAutomatu stav;
   Tok idTokenu;  // which of the texts the parser tests aktToken is, if any
   Seznam OBSAH_PROM;
   Seznam tokenyVyrazu;
@@ -96,7 +87,8 @@ struct Stav {
   // Blocks (the program's own included), parenthesised operands and argument lists
   // entered and not yet left; bounds the recursion of the parser.
   int hloubka;
-  Vstup vstup;  // written by the lexer only
+  // The program file, read a block at a time; written by the lexer only.
+  common::Source vstup;
   // Standard input, from which "read" takes its words.
   common::Source standardniVstup;
 };
@@ -106,17 +98,12 @@ extern Stav g;
 // Back to the state a new process starts with, the memory of the last run given back.
 void reset();
 
-// Deeper nesting than this ends the run instead of exhausting the stack.
-inline constexpr int kMaxHloubka = 1000;
-
-// Guards one level of nesting for as long as it lives.
-class Vnoreni {
- public:
-  Vnoreni();
-  ~Vnoreni() { --g.hloubka; }
-  Vnoreni(const Vnoreni&) = delete;
-  Vnoreni& operator=(const Vnoreni&) = delete;
-};
+// "Prilis hluboke vnoreni na radku L.": nesting deeper than common::kMaxNesting ends the run
+// instead of exhausting the stack.
+[[noreturn]] void prilis_hluboke_vnoreni();
+// One more level of nesting (blocks, parenthesised operands, argument lists), held for as long
+// as the result lives.
+inline common::Level uroven() { return common::Level(g.hloubka, prilis_hluboke_vnoreni); }
 
 // Whole-text comparison of the current token.
 inline bool je(Tok t) { return g.idTokenu == t; }

@@ -12,8 +12,7 @@ namespace velt {
 namespace {
 
 std::string shown() {
-  test::output();
-  test::captured.output.clear();
+  test::take_output();
   show_vars();
   return test::output();
 }

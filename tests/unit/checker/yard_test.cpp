@@ -68,8 +68,7 @@ TEST(Yard, PrintedTracksMatchTheWagons) {
   std::string siding, result;
   for (vagon* w = slepa_kolej; w != nullptr; w = w->next) siding += std::string(w->text) + " ";
   for (vagon* w = vysledek; w != nullptr; w = w->next) result += std::string(w->text) + " ";
-  test::output();
-  test::captured.output.clear();
+  test::take_output();
   show_slepa_kolej();
   show_vysledek();
   EXPECT_EQ(test::output(), siding + "\n" + result + "\n");

@@ -10,13 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "fixture.h"
+#include "harness.h"
 #include "store.h"
 
 namespace interp::test {
 namespace {
-
-using Evaluation = Interp;
 
 std::string operace(const char* a, const char* op, const char* b) {
   char vysl[kText];
@@ -24,7 +22,8 @@ std::string operace(const char* a, const char* op, const char* b) {
   return vysl;
 }
 
-TEST_F(Evaluation, OperatorResults) {
+TEST(Evaluation, OperatorResults) {
+  load("");
   const std::tuple<const char*, const char*, const char*, const char*> pripady[] = {
       {"2", "+", "5", "7.000000"},
       {"10", "/", "4", "2.500000"},
@@ -104,7 +103,8 @@ TEST(RealValue, AgreesWithStrtodOnRandomTexts) {
   }
 }
 
-TEST_F(Evaluation, ArithmeticResultsAreWrittenAsPrintfWritesThem) {
+TEST(Evaluation, ArithmeticResultsAreWrittenAsPrintfWritesThem) {
+  load("");
   // Whole numbers take a shorter way than the library's "%f"; both must agree to the byte,
   // around the edges of that way (signs, -0, 2^53, 1e18) and on random values.
   std::vector<double> hodnoty = {
@@ -125,7 +125,8 @@ TEST_F(Evaluation, ArithmeticResultsAreWrittenAsPrintfWritesThem) {
   }
 }
 
-TEST_F(Evaluation, ResultTooLongForAValueEndsTheRun) {
+TEST(Evaluation, ResultTooLongForAValueEndsTheRun) {
+  load("");
   // 247 integer digits and ".000000" still fit a value field.
   EXPECT_EQ(operace("1E246", "*", "9").size(), 254u);
   EXPECT_EQ(status_of([] { operace("1E246", "*", "10"); }), 1);
@@ -136,13 +137,14 @@ void nacti(std::initializer_list<std::pair<const char*, int>> prvky) {
   for (const auto& [text, typ] : prvky) VlozPrvek(g.vysledek, text, "", typ, -1, 'z');
 }
 
-TEST_F(Evaluation, StackMachineWithVariablesAndMissingOperands) {
+TEST(Evaluation, StackMachineWithVariablesAndMissingOperands) {
+  load("");
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$x", "abc", 1);
   nacti({{"$x", 1}, {"$nic", 1}, {"==", 4}});
-  zachyt_vystup();
+  take_output();
   EXPECT_STREQ(VypoctiPostfix(g.vysledek), "0");
   // Each variable look-up lists the store.
-  EXPECT_EQ(vystup(),
+  EXPECT_EQ(output(),
             "promenny \n nazev:$x , hodnota: abc, scope 1 "
             "promenny \n nazev:$x , hodnota: abc, scope 1 ");
   EXPECT_EQ(JePrazdny(g.vysledek), 1);

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "fixture.h"
+#include "harness.h"
+#include "interp_tokens.h"
 
 namespace interp::test {
 namespace {
 
-using Lexer = Interp;
 using Tokeny = std::vector<std::pair<std::string, int>>;
 
 struct Pripad {
@@ -21,11 +25,11 @@ struct Pripad {
 
 // Each input is followed by a newline, so the last token has its look-ahead and the end of
 // the input (which ends the run) is never reached.
-class LexerTable : public Interp, public ::testing::WithParamInterface<Pripad> {};
+class LexerTable : public ::testing::TestWithParam<Pripad> {};
 
 TEST_P(LexerTable, Tokens) {
   const Pripad& p = GetParam();
-  nastav_program(std::string(p.vstup) + "\n");
+  load(std::string(p.vstup) + "\n");
   Tokeny precteno;
   for (std::size_t i = 0; i < p.tokeny.size(); ++i) {
     DalsiToken();
@@ -37,52 +41,63 @@ TEST_P(LexerTable, Tokens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, LexerTable,
-    ::testing::Values(Pripad{"$x=5;", {{"$x", 1}, {"=", 12}, {"5", 9}, {";", 3}}},
-                      Pripad{"a<=b a==b a=b",
-                             {{"a", 2},
-                              {"<=", 4},
-                              {"b", 2},
-                              {"a", 2},
-                              {"==", 4},
-                              {"b", 2},
-                              {"a", 2},
-                              {"=", 12},
-                              {"b", 2}}},
-                      Pripad{"! != > >= <", {{"!", 4}, {"!=", 4}, {">", 4}, {">=", 4}, {"<", 4}}},
-                      Pripad{"1.5E+3 .25 3E7 .5E2 1.5E-2",
-                             {{"1.5E+3", 9}, {".25", 9}, {"3E7", 9}, {".5E2", 9}, {"1.5E-2", 9}}},
-                      // After digits only an upper-case E starts an exponent.
-                      Pripad{"12e5 E+5 e-3 E5 e12x E e",
-                             {{"12", 9},
-                              {"e5", 2},
-                              {"E+5", 9},
-                              {"e-3", 9},
-                              {"E5", 2},
-                              {"e12x", 2},
-                              {"E", 2},
-                              {"e", 2}}},
-                      Pripad{"\"a\\\"b\" \"x y\"", {{"\"a\\\"b\"", 11}, {"\"x y\"", 11}}},
-                      Pripad{"$_a $a_1 _b __", {{"$_a", 1}, {"$a_1", 1}, {"_b", 2}, {"__", 2}}},
-                      Pripad{"a . b .[ x ]]. c", {{"a", 2}, {".", 13}, {"b", 2}, {"c", 2}}},
-                      Pripad{"begin # comment ; end\nend", {{"begin", 2}, {"end", 2}}},
-                      Pripad{"(%&*+,-/{|})",
-                             {{"(", 4},
-                              {"%", 4},
-                              {"&", 4},
-                              {"*", 4},
-                              {"+", 4},
-                              {",", 4},
-                              {"-", 4},
-                              {"/", 4},
-                              {"{", 4},
-                              {"|", 4},
-                              {"}", 4},
-                              {")", 4}}},
-                      Pripad{"READ begin1", {{"READ", 2}, {"begin1", 2}}}),
+    ::testing::Values(
+        Pripad{"$x=5;", {{"$x", kPromenna}, {"=", kPrirazeni}, {"5", kCislo}, {";", kStrednik}}},
+        Pripad{"a<=b a==b a=b",
+               {{"a", kSlovo},
+                {"<=", kOperator},
+                {"b", kSlovo},
+                {"a", kSlovo},
+                {"==", kOperator},
+                {"b", kSlovo},
+                {"a", kSlovo},
+                {"=", kPrirazeni},
+                {"b", kSlovo}}},
+        Pripad{"! != > >= <",
+               {{"!", kOperator},
+                {"!=", kOperator},
+                {">", kOperator},
+                {">=", kOperator},
+                {"<", kOperator}}},
+        Pripad{"1.5E+3 .25 3E7 .5E2 1.5E-2",
+               {{"1.5E+3", kCislo},
+                {".25", kCislo},
+                {"3E7", kCislo},
+                {".5E2", kCislo},
+                {"1.5E-2", kCislo}}},
+        // After digits only an upper-case E starts an exponent.
+        Pripad{"12e5 E+5 e-3 E5 e12x E e",
+               {{"12", kCislo},
+                {"e5", kSlovo},
+                {"E+5", kCislo},
+                {"e-3", kCislo},
+                {"E5", kSlovo},
+                {"e12x", kSlovo},
+                {"E", kSlovo},
+                {"e", kSlovo}}},
+        Pripad{"\"a\\\"b\" \"x y\"", {{"\"a\\\"b\"", kRetezec}, {"\"x y\"", kRetezec}}},
+        Pripad{"$_a $a_1 _b __",
+               {{"$_a", kPromenna}, {"$a_1", kPromenna}, {"_b", kSlovo}, {"__", kSlovo}}},
+        Pripad{"a . b .[ x ]]. c", {{"a", kSlovo}, {".", kTecka}, {"b", kSlovo}, {"c", kSlovo}}},
+        Pripad{"begin # comment ; end\nend", {{"begin", kSlovo}, {"end", kSlovo}}},
+        Pripad{"(%&*+,-/{|})",
+               {{"(", kOperator},
+                {"%", kOperator},
+                {"&", kOperator},
+                {"*", kOperator},
+                {"+", kOperator},
+                {",", kOperator},
+                {"-", kOperator},
+                {"/", kOperator},
+                {"{", kOperator},
+                {"|", kOperator},
+                {"}", kOperator},
+                {")", kOperator}}},
+        Pripad{"READ begin1", {{"READ", kSlovo}, {"begin1", kSlovo}}}),
     [](const auto& info) { return std::to_string(info.index); });
 
-TEST_F(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
-  nastav_program("begin\n  x\n");
+TEST(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
+  load("begin\n  x\n");
   DalsiToken();
   // The newline after "begin" was read as its look-ahead.
   EXPECT_EQ(g.aktRadek, 1);
@@ -95,37 +110,40 @@ TEST_F(Lexer, CountsLinesFromZeroAndColumnsFromOne) {
 // A file of more than 2^31 lines, or a line of more than 2^31 characters: the counters go
 // on past the 32-bit range and the message shows their true values. Starting them just
 // below the limit stands in for the 2 GB file.
-TEST_F(Lexer, LineCountPassesTwoToTheThirtyFirst) {
-  nastav_program("a\n\n# x\n\"s\n\" b [\n");
+TEST(Lexer, LineCountPassesTwoToTheThirtyFirst) {
+  load("a\n\n# x\n\"s\n\" b [\n");
   g.aktRadek = 2147483646;  // 2^31 - 2
   DalsiToken();
   DalsiToken();
   DalsiToken();
   EXPECT_STREQ(g.aktToken, "b");
   EXPECT_EQ(g.aktRadek, 2147483650);
-  zachyt_vystup();
+  take_output();
   DalsiToken();
-  EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 2147483650, sloupec 5 \n");
+  EXPECT_EQ(output(), "\nLexikalni chyba na radku 2147483650, sloupec 5 \n");
 }
 
-TEST_F(Lexer, ColumnPassesTwoToTheThirtyFirst) {
-  nastav_program("abc [\n");
+TEST(Lexer, ColumnPassesTwoToTheThirtyFirst) {
+  load("abc [\n");
   g.aktSloupec = 2147483645;  // 2^31 - 3
   DalsiToken();
-  zachyt_vystup();
+  take_output();
   DalsiToken();
-  EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 2147483650 \n");
+  EXPECT_EQ(output(), "\nLexikalni chyba na radku 0, sloupec 2147483650 \n");
 }
 
-TEST_F(Lexer, KeepsBlockDepthAndRecordsWithIt) {
-  nastav_program("begin begin end x ;\n");
+TEST(Lexer, KeepsBlockDepthAndRecordsWithIt) {
+  load("begin begin end x ;\n");
   g.zapisVyrazu = 1;
   for (int i = 0; i < 5; ++i) DalsiToken();
   std::vector<std::pair<std::string, int>> zaznam;
   for (const Prvek* p = g.tokenyVyrazu.posledni; p != nullptr; p = p->predchozi)
     zaznam.emplace_back(p->nazev, p->scope);
-  EXPECT_EQ(zaznam, (std::vector<std::pair<std::string, int>>{
-                        {"begin", 1}, {"begin", 2}, {"end", 1}, {"x", 1}, {";", 1}}));
+  EXPECT_EQ(zaznam, (std::vector<std::pair<std::string, int>>{{"begin", kPromenna},
+                                                              {"begin", kSlovo},
+                                                              {"end", kPromenna},
+                                                              {"x", kPromenna},
+                                                              {";", kPromenna}}));
   EXPECT_EQ(JePrazdny(g.tokenyPodminky), 1);
 }
 
@@ -135,15 +153,15 @@ struct ohlas_chybu {
   const char* token;   // the current token after it: unchanged
 };
 
-class LexerErrors : public Interp, public ::testing::WithParamInterface<ohlas_chybu> {};
+class LexerErrors : public ::testing::TestWithParam<ohlas_chybu> {};
 
 TEST_P(LexerErrors, ReportPositionAndFreezeTheToken) {
   const ohlas_chybu& c = GetParam();
-  nastav_program(std::string("prev ") + c.vstup + "\n");
+  load(std::string("prev ") + c.vstup + "\n");
   DalsiToken();
-  zachyt_vystup();
+  take_output();
   DalsiToken();
-  EXPECT_EQ(vystup(), c.zprava) << c.vstup;
+  EXPECT_EQ(output(), c.zprava) << c.vstup;
   EXPECT_EQ(g.lexChyba, 1);
   EXPECT_STREQ(g.aktToken, c.token);
   // The next request ends the run at once, silently.
@@ -165,20 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ohlas_chybu{"\xE9", "\nLexikalni chyba na radku 0, sloupec 6 \n", "prev"}),
     [](const auto& info) { return std::to_string(info.index); });
 
-TEST_F(Lexer, TokenOf254CharactersFitsAndThe255thIsAnError) {
+TEST(Lexer, TokenOf254CharactersFitsAndThe255thIsAnError) {
+  load("");
   const std::string dlouhe(254, 'w');
-  nastav_program(dlouhe + " " + dlouhe + "w\n");
+  load(dlouhe + " " + dlouhe + "w\n");
   DalsiToken();
   EXPECT_EQ(std::string(g.aktToken), dlouhe);
-  zachyt_vystup();
+  take_output();
   DalsiToken();
-  EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n");
+  EXPECT_EQ(output(), "\nLexikalni chyba na radku 0, sloupec 510 \n");
   EXPECT_EQ(std::string(g.aktToken), dlouhe);
 }
 
 // The same limit for every kind of token the lexer may take in one pass: a word, a
 // variable, digits, a string.
-TEST_F(Lexer, EveryKindOfTokenFits254CharactersAndNotMore) {
+TEST(Lexer, EveryKindOfTokenFits254CharactersAndNotMore) {
+  load("");
   // A token of n characters of the kind its first character names.
   const auto tvar = [](char druh, std::size_t n) {
     std::string t(n, druh == '$' ? 'v' : druh == '"' ? 's' : druh);
@@ -187,35 +207,35 @@ TEST_F(Lexer, EveryKindOfTokenFits254CharactersAndNotMore) {
     return t;
   };
   for (const char druh : {'w', '$', '1', '"'}) {
-    nastav_program(tvar(druh, 254) + " " + tvar(druh, 255) + "\n");
+    load(tvar(druh, 254) + " " + tvar(druh, 255) + "\n");
     DalsiToken();
     EXPECT_EQ(std::string(g.aktToken), tvar(druh, 254)) << druh;
-    zachyt_vystup();
+    take_output();
     DalsiToken();
-    EXPECT_EQ(vystup(), "\nLexikalni chyba na radku 0, sloupec 510 \n") << druh;
-    SetUp();  // a fresh state for the next kind: the error froze the lexer
+    EXPECT_EQ(output(), "\nLexikalni chyba na radku 0, sloupec 510 \n") << druh;
   }
 }
 
 // Tokens that begin in one block of the file and end in the next: every token of the list
-// is made to cross the edge of the 64 KiB block at every one of its characters, and must
+// is made to cross the edge of the read block at every one of its characters, and must
 // read as it was written, with the line and column counted across the edge.
-TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
-  const Tokeny tokeny = {{"$promenna_1", 1}, {"==", 4},  {"slovo", 2},  {"12345", 9},
-                         {"\"a b\"", 11},    {"<", 4},   {"1.5E+3", 9}, {";", 3},
-                         {"\"x\\\"y\"", 11}, {"e12", 2}, {"=", 12},     {"(", 4},
-                         {"else", 2},        {"e-2", 9}, {"!=", 4},     {"end", 2}};
+TEST(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
+  load("");
+  const Tokeny tokeny = {
+      {"$promenna_1", kPromenna}, {"==", kOperator}, {"slovo", kSlovo},  {"12345", kCislo},
+      {"\"a b\"", kRetezec},      {"<", kOperator},  {"1.5E+3", kCislo}, {";", kStrednik},
+      {"\"x\\\"y\"", kRetezec},   {"e12", kSlovo},   {"=", kPrirazeni},  {"(", kOperator},
+      {"else", kSlovo},           {"e-2", kCislo},   {"!=", kOperator},  {"end", kSlovo}};
   std::string telo;
   for (const auto& [text, typ] : tokeny)
-    telo += text + (typ == 9 ? "\n" : typ == 3 ? "# a comment\n" : " ");
+    telo += text + (typ == kCislo ? "\n" : typ == kStrednik ? "# a comment\n" : " ");
   telo += "konec ";
   for (std::size_t posun = 0; posun < telo.size(); ++posun) {
-    SetUp();
     std::string program;
-    while (program.size() + 81 < 65536 - telo.size() + posun)
-      program += std::string(80, ' ') + "\n";
-    program += std::string(65536 - telo.size() + posun - program.size(), ' ');
-    nastav_program(program + telo + "x\n");
+    const std::size_t blok = sizeof g.vstup.buf;
+    while (program.size() + 81 < blok - telo.size() + posun) program += std::string(80, ' ') + "\n";
+    program += std::string(blok - telo.size() + posun - program.size(), ' ');
+    load(program + telo + "x\n");
     Tokeny precteno;
     for (std::size_t i = 0; i <= tokeny.size(); ++i) {
       DalsiToken();
@@ -224,7 +244,7 @@ TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
       // The text the parser tests, however the token was taken.
       ASSERT_EQ(g.idTokenu, rozpoznej(g.aktToken, g.delka)) << g.aktToken << " " << posun;
     }
-    ASSERT_EQ(precteno.back(), (std::pair<std::string, int>{"konec", 2})) << posun;
+    ASSERT_EQ(precteno.back(), (std::pair<std::string, int>{"konec", kSlovo})) << posun;
     precteno.pop_back();
     ASSERT_EQ(precteno, tokeny) << posun;
     // After "konec" and the blank read as its look-ahead.
@@ -235,16 +255,54 @@ TEST_F(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
   }
 }
 
-TEST_F(Lexer, CommentsMayBeOfAnyLength) {
-  nastav_program("# " + std::string(100000, 'c') + "\n.[" + std::string(100000, ']') + "]. x\n");
+TEST(Lexer, CommentsMayBeOfAnyLength) {
+  load("# " + std::string(100000, 'c') + "\n.[" + std::string(100000, ']') + "]. x\n");
   DalsiToken();
   EXPECT_STREQ(g.aktToken, "x");
   EXPECT_EQ(g.aktRadek, 2);  // counting the look-ahead newline after x
 }
 
-TEST_F(Lexer, EndOfInputEndsTheRun) {
-  nastav_program("begin");
+TEST(Lexer, EndOfInputEndsTheRun) {
+  load("begin");
   EXPECT_EQ(status_of([] { DalsiToken(); }), 1);
+}
+
+// The fast path takes only what the automaton would take, and the same way: the same tokens,
+// lines, columns, depths and end on every program of the golden cases and the examples, on each
+// of them cut short at every byte and moved across the read block's edge, and on random mixes
+// of tokens and bytes.
+TEST(Lexer, FastPathReadsAsTheAutomatonDoes) {
+  std::vector<std::string> programs;
+  for (const char* dir : {GOLDEN_DIR "/tamburk", GOLDEN_DIR "/pelvo", GOLDEN_DIR "/../../examples"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+      if (entry.path().filename() == "komando1") {
+        std::ifstream f(entry.path(), std::ios::binary);
+        programs.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>{});
+      }
+  ASSERT_GT(programs.size(), 50u);
+  const auto same = [](const std::string& src) {
+    EXPECT_EQ(tokens_of(src, false), tokens_of(src, true)) << testing::PrintToString(src);
+  };
+  for (const std::string& program : programs) {
+    same(program);
+    for (std::size_t cut = 0; cut < std::min<std::size_t>(program.size(), 300); ++cut)
+      same(program.substr(0, cut));
+    const std::size_t blok = sizeof g.vstup.buf;
+    for (std::size_t pad : {blok - 7, blok - 2, blok - 1, blok, blok + 1})
+      same(std::string(pad, ' ') + program);
+  }
+  const char* kusy[] = {
+      "begin",    "end",     "$a_1", "$_", "=",  "==", "!=", "<=",   ";",     ",",          "(",
+      ")",        "12.5E+3", "1.",   ".5", ".",  "E+", "e1", "_x",   "\"s\"", "\"a\\\"b\"", "# c\n",
+      ".[ c ]].", ".[",      "].",   "]",  "\n", " ",  "\r", "\xff", "x"};
+  std::mt19937 rng(23);
+  for (int i = 0; i < 3000; ++i) {
+    std::string src;
+    for (int n = static_cast<int>(rng() % 40); n > 0; --n)
+      src += rng() % 5 == 0 ? std::string(1, static_cast<char>(rng() % 256))
+                            : std::string(kusy[rng() % std::size(kusy)]);
+    same(src);
+  }
 }
 
 }  // namespace

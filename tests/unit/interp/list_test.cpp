@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "harness.h"
 
 namespace interp::test {
 namespace {
-
-using Lists = Interp;
 
 std::vector<std::string> zepredu_dozadu(const Seznam& s) {
   std::vector<std::string> texty;
@@ -20,7 +18,8 @@ std::vector<std::string> zepredu_dozadu(const Seznam& s) {
   return texty;
 }
 
-TEST_F(Lists, EmptinessIsOneOrMinusOne) {
+TEST(Lists, EmptinessIsOneOrMinusOne) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   EXPECT_EQ(JePrazdny(s), 1);
@@ -28,7 +27,8 @@ TEST_F(Lists, EmptinessIsOneOrMinusOne) {
   EXPECT_EQ(JePrazdny(s), -1);
 }
 
-TEST_F(Lists, FrontAndBackInsertionKeepLinksConsistent) {
+TEST(Lists, FrontAndBackInsertionKeepLinksConsistent) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   VlozPrvek(s, "a", "", 2, 0, 'z');  // into an empty list: both ends
@@ -45,7 +45,8 @@ TEST_F(Lists, FrontAndBackInsertionKeepLinksConsistent) {
 
 // A node taken out from anywhere leaves both directions linked, the ends included, and goes
 // back to the pool (the next insertion reuses it).
-TEST_F(Lists, TakingOutANodeWhereverItStands) {
+TEST(Lists, TakingOutANodeWhereverItStands) {
+  load("");
   const std::vector<std::string> texty{"a", "b", "c"};
   for (std::size_t kde = 0; kde < texty.size(); ++kde) {
     Seznam s;
@@ -71,7 +72,8 @@ TEST_F(Lists, TakingOutANodeWhereverItStands) {
   EXPECT_EQ(JePrazdny(jediny), 1);
 }
 
-TEST_F(Lists, ReadingAndRemovingAtBothEnds) {
+TEST(Lists, ReadingAndRemovingAtBothEnds) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   EXPECT_STREQ(CtiPrvek(s, 'z'), "");
@@ -95,7 +97,8 @@ TEST_F(Lists, ReadingAndRemovingAtBothEnds) {
   EXPECT_EQ(s.posledni, nullptr);
 }
 
-TEST_F(Lists, TextsLongerThanAFieldAreCut) {
+TEST(Lists, TextsLongerThanAFieldAreCut) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   const std::string dlouhy(400, 'x');
@@ -104,23 +107,25 @@ TEST_F(Lists, TextsLongerThanAFieldAreCut) {
   EXPECT_EQ(std::string(s.prvni->hodnota), std::string(kMaxLen, 'x'));
 }
 
-TEST_F(Lists, PrintsEntriesWithoutLineBreaksBetweenThem) {
+TEST(Lists, PrintsEntriesWithoutLineBreaksBetweenThem) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   VlozPrvek(s, "a", "1", 1, 1, 'z');
   VlozPrvek(s, "b", "2", 1, -1, 'k');
-  zachyt_vystup();
+  take_output();
   VypisSeznam(s);
   VypisPozpatku(s);
   EXPECT_EQ(
-      vystup(),
+      output(),
       "promenny \n nazev:a , hodnota: 1, scope 1 promenny \n nazev:b , hodnota: 2, scope -1 "
       "promenny \n nazev:b , hodnota: 2, scope -1 promenny \n nazev:a , hodnota: 1, scope 1 ");
 }
 
 // Texts that fit the node together, one that does not, values that grow and shrink: what
 // the node holds is always what was put in, whichever room it landed in.
-TEST_F(Lists, TextsOfEverySizeReadBackAsStored) {
+TEST(Lists, TextsOfEverySizeReadBackAsStored) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   const std::string dvacet(20, 'n'), sto(100, 'v');
@@ -139,7 +144,8 @@ TEST_F(Lists, TextsOfEverySizeReadBackAsStored) {
 
 // The index follows every insertion and removal at either end, through growth and the
 // shifting of entries that removal does: checked against a plain map after each step.
-TEST_F(Lists, IndexStaysInStepWithInsertionsAndRemovals) {
+TEST(Lists, IndexStaysInStepWithInsertionsAndRemovals) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   Rejstrik r;
@@ -178,7 +184,8 @@ TEST_F(Lists, IndexStaysInStepWithInsertionsAndRemovals) {
 // Filing a node whose name is filed gives the older node's place and changes nothing, not
 // even the table's size when the index is as full as it may be before growing; a new name
 // then makes it grow.
-TEST_F(Lists, FilingAKnownNameNeitherAddsNorGrows) {
+TEST(Lists, FilingAKnownNameNeitherAddsNorGrows) {
+  load("");
   Seznam s;
   InicializujSeznam(s);
   Rejstrik r;
@@ -200,7 +207,8 @@ TEST_F(Lists, FilingAKnownNameNeitherAddsNorGrows) {
 
 // Among this many names some pairs share the 32-bit hash the index keeps (about five pairs
 // are expected), so each must still be told apart by its text.
-TEST_F(Lists, IndexTellsApartNamesOfEqualHash) {
+TEST(Lists, IndexTellsApartNamesOfEqualHash) {
+  load("");
   constexpr int kJmen = 200000;
   Seznam s;
   InicializujSeznam(s);

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "fixture.h"
+#include "harness.h"
 
 namespace interp::test {
 namespace {
@@ -26,9 +26,8 @@ std::string postfix_z(const std::string& infix) {
   return vysledek;
 }
 
-using Conversion = Interp;
-
-TEST_F(Conversion, PrioritiesParenthesesAndAssociativity) {
+TEST(Conversion, PrioritiesParenthesesAndAssociativity) {
+  load("");
   const std::pair<const char*, const char*> pripady[] = {
       {"$a + $b * $d", "$a $b $d * +"},
       {"$a * $b + $d", "$a $b * $d +"},
@@ -59,7 +58,8 @@ TEST_F(Conversion, PrioritiesParenthesesAndAssociativity) {
   }
 }
 
-TEST_F(Conversion, ConditionIsReadInPlaceAndExpressionTokensAreDropped) {
+TEST(Conversion, ConditionIsReadInPlaceAndExpressionTokensAreDropped) {
+  load("");
   VlozPrvek(g.tokenyVyrazu, "9", "", 9, 1, 'z');
   VlozPrvek(g.tokenyPodminky, "1", "", 9, 1, 'z');
   VlozPrvek(g.tokenyPodminky, "<", "", 4, 1, 'z');
@@ -72,7 +72,8 @@ TEST_F(Conversion, ConditionIsReadInPlaceAndExpressionTokensAreDropped) {
   EXPECT_EQ(JePrazdny(g.tokenyVyrazu), 1);
 }
 
-TEST_F(Conversion, PriorityTable) {
+TEST(Conversion, PriorityTable) {
+  load("");
   EXPECT_EQ(PrioritaOperatoru("*"), 2);
   EXPECT_EQ(PrioritaOperatoru("/"), 2);
   EXPECT_EQ(PrioritaOperatoru("-"), 1);

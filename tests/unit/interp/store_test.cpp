@@ -6,50 +6,50 @@
 #include <utility>
 #include <vector>
 
-#include "fixture.h"
+#include "harness.h"
 
 namespace interp::test {
 namespace {
 
-using Store = Interp;
-
-TEST_F(Store, OneGlobalNameSpaceListedNewestFirst) {
+TEST(Store, OneGlobalNameSpaceListedNewestFirst) {
+  load("");
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "1", 3);  // the scope argument is ignored
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$b", "2", 1);
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$A", "3", 1);  // names are case-sensitive
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "a much longer value than before", 7);
 
-  zachyt_vystup();
+  take_output();
   POZNEJ_HODNOTU("$a", 5);
-  EXPECT_EQ(vystup(),
+  EXPECT_EQ(output(),
             "promenny \n nazev:$A , hodnota: 3, scope 1 "
             "promenny \n nazev:$b , hodnota: 2, scope 1 "
             "promenny \n nazev:$a , hodnota: a much longer value than before, scope 1 ");
   EXPECT_STREQ(g.poznanaHodnota, "a much longer value than before");
 
   // The listing shows exactly what the list holds.
-  zachyt_vystup();
+  take_output();
   VypisSeznam(g.OBSAH_PROM);
-  const std::string seznam = vystup();
-  zachyt_vystup();
+  const std::string seznam = output();
+  take_output();
   POZNEJ_HODNOTU("$nikdy", 1);
-  EXPECT_EQ(vystup(), seznam);
+  EXPECT_EQ(output(), seznam);
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 
 // Listing entries are made and kept per variable: one created after a listing is listed
 // the next time, and one changed since is listed with its new value.
-TEST_F(Store, ListingFollowsVariablesCreatedOrChangedSinceTheLastOne) {
+TEST(Store, ListingFollowsVariablesCreatedOrChangedSinceTheLastOne) {
+  load("");
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "1", 1);
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$b", "2", 1);
-  zachyt_vystup();
+  take_output();
   POZNEJ_HODNOTU("$a", 1);
-  vystup();
+  output();
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$c", "3", 1);
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "4", 1);
-  zachyt_vystup();
+  take_output();
   POZNEJ_HODNOTU("$c", 1);
-  EXPECT_EQ(vystup(),
+  EXPECT_EQ(output(),
             "promenny \n nazev:$c , hodnota: 3, scope 1 "
             "promenny \n nazev:$b , hodnota: 2, scope 1 "
             "promenny \n nazev:$a , hodnota: 4, scope 1 ");
@@ -58,17 +58,18 @@ TEST_F(Store, ListingFollowsVariablesCreatedOrChangedSinceTheLastOne) {
 
 // A run that starts again with the store's list initialised (as between runs in one
 // process) finds none of the earlier variables, in the index or in the listing.
-TEST_F(Store, StartsAfreshOnceItsListIsInitialised) {
+TEST(Store, StartsAfreshOnceItsListIsInitialised) {
+  load("");
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$a", "1", 1);
-  zachyt_vystup();
+  take_output();
   POZNEJ_HODNOTU("$a", 1);
-  vystup();
+  output();
   vyprazdni(g.OBSAH_PROM);
   InicializujSeznam(g.OBSAH_PROM);
   ULOZ_PROMENNOU(g.OBSAH_PROM, "$b", "2", 1);
-  zachyt_vystup();
+  take_output();
   POZNEJ_HODNOTU("$a", 1);
-  EXPECT_EQ(vystup(), "promenny \n nazev:$b , hodnota: 2, scope 1 ");
+  EXPECT_EQ(output(), "promenny \n nazev:$b , hodnota: 2, scope 1 ");
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 
@@ -76,7 +77,8 @@ TEST_F(Store, StartsAfreshOnceItsListIsInitialised) {
 // look-ups see must be as if each were filed at once. Checked against a plain model over
 // runs of assignments shorter and longer than that delay, with names repeated within a run
 // and across runs, and values short and long (kept in the node or in a block of their own).
-TEST_F(Store, LookUpsSeeEveryAssignmentMadeBeforeThem) {
+TEST(Store, LookUpsSeeEveryAssignmentMadeBeforeThem) {
+  load("");
   std::vector<std::pair<std::string, std::string>> model;  // oldest variable first
   std::mt19937 nahoda(11);
   const std::string dlouha(40, 'x');
@@ -100,21 +102,22 @@ TEST_F(Store, LookUpsSeeEveryAssignmentMadeBeforeThem) {
       ocekavany += "promenny \n nazev:" + v->first + " , hodnota: " + v->second + ", scope 1 ";
       if (v->first == hledany) hodnota = v->second;
     }
-    zachyt_vystup();
+    take_output();
     POZNEJ_HODNOTU(hledany.c_str(), 1);
-    ASSERT_EQ(vystup(), ocekavany) << "round " << kolo;
+    ASSERT_EQ(output(), ocekavany) << "round " << kolo;
     ASSERT_EQ(g.poznanaHodnota, hodnota) << "round " << kolo;
-    zachyt_vystup();
+    take_output();
     VypisSeznam(g.OBSAH_PROM);
-    ASSERT_EQ(vystup(), ocekavany) << "round " << kolo;
+    ASSERT_EQ(output(), ocekavany) << "round " << kolo;
   }
 }
 
-TEST_F(Store, LookUpInAnEmptyStorePrintsNothing) {
+TEST(Store, LookUpInAnEmptyStorePrintsNothing) {
+  load("");
   kopiruj_text(g.poznanaHodnota, "stale");
-  zachyt_vystup();
+  take_output();
   POZNEJ_HODNOTU("$x", 1);
-  EXPECT_EQ(vystup(), "");
+  EXPECT_EQ(output(), "");
   EXPECT_STREQ(g.poznanaHodnota, "");
 }
 
