@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/hash.h"
+#include "common/text.h"
 #include "state.h"
 
 namespace velt {
@@ -17,12 +18,6 @@ char* kopie(const char* s) {
   return static_cast<char*>(std::memcpy(p, s, n));
 }
 
-// Names are short: comparing in line beats a call to strcmp per record.
-bool stejne(const char* a, const char* b) {
-  while (*a != '\0' && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
 uint32_t klic(const char* name, int32_t s) {
   return common::hash_text(name) ^ (static_cast<uint32_t>(s) * 0x9e3779b9u);
 }
@@ -32,7 +27,7 @@ var** slot(const rejstrik& r, const char* name, int32_t s) {
   const size_t m = r.velikost - 1;
   for (size_t i = klic(name, s) & m;; i = (i + 1) & m) {
     var** v = &r.sloty[i];
-    if (*v == nullptr || ((*v)->scope == s && stejne((*v)->name, name))) return v;
+    if (*v == nullptr || ((*v)->scope == s && common::same((*v)->name, name))) return v;
   }
 }
 

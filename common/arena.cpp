@@ -9,16 +9,20 @@
 namespace common {
 namespace {
 
-// At the start of every chunk; its size keeps the pieces after it aligned for any type.
-struct alignas(std::max_align_t) Header {
+// At the start of every chunk; its size keeps the pieces after it aligned for any type, and a
+// piece of a multiple of 64 bytes (a list node) within one cache line.
+struct alignas(64) Header {
   void* older;  // the chunk made before, or null for the first
   std::size_t size;
 };
 
 void new_chunk(Arena& a, std::size_t size, bool big) {
-  void* chunk = big ? big_alloc(size) : std::malloc(size);
+  if (big)
+    size = (size + kBigPage - 1) / kBigPage * kBigPage;  // what big_alloc gives
+  else
+    size = (size + alignof(Header) - 1) / alignof(Header) * alignof(Header);
+  void* chunk = big ? big_alloc(size) : std::aligned_alloc(alignof(Header), size);
   if (chunk == nullptr) out_of_memory();
-  if (big) size = (size + kBigPage - 1) / kBigPage * kBigPage;  // what big_alloc gave
   // The link keeps every chunk reachable, so that leak checkers see live memory, not leaks.
   *static_cast<Header*>(chunk) = Header{a.chunks, size};
   a.chunks = chunk;

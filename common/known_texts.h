@@ -85,6 +85,19 @@ class KnownTexts {
     return 0;
   }
 
+  // Whether the NUL-terminated text s is one of the texts. Most texts tested this way differ
+  // from all of them at their first byte, and are told so by it alone.
+  constexpr bool contains(const char* s) const {
+    for (std::uint8_t i : by_first_byte_[static_cast<unsigned char>(s[0])]) {
+      if (i == 0) return false;
+      const std::string_view text = texts_[i - 1];
+      std::size_t k = 1;
+      while (k < text.size() && text[k] == s[k]) ++k;
+      if (k == text.size() && s[k] == '\0') return true;
+    }
+    return false;
+  }
+
   // The text of a number other than 0, NUL-terminated when the list was made of literals.
   constexpr std::string_view text(int number) const { return texts_[number - 1]; }
 

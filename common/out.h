@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -12,6 +13,13 @@ struct Sink {
   void (*write)(void* context, const char* data, size_t n);
   void* context;
 };
+
+// Appends to a string: for the tests, the fuzz targets and the tools that run a core in memory.
+inline Sink string_sink(std::string& s) {
+  return Sink{
+      [](void* to, const char* data, size_t n) { static_cast<std::string*>(to)->append(data, n); },
+      &s};
+}
 
 // Writes to standard output as it goes, so output of any size streams through. A write that
 // fails stops the writing: the rest of the run's output is dropped (the run goes on, so that

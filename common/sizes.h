@@ -24,7 +24,7 @@ inline constexpr std::size_t kReadBlock = ordinary_or_small(64 << 10, 16);
 // The output buffer in front of the sink.
 inline constexpr std::size_t kOutBuffer = ordinary_or_small(64 << 10, 16);
 // Chunks of memory double from the first size to the largest (common/arena.h).
-inline constexpr std::size_t kFirstChunk = ordinary_or_small(16 << 10, 64);
+inline constexpr std::size_t kFirstChunk = ordinary_or_small(16 << 10, 128);
 inline constexpr std::size_t kLargestChunk = ordinary_or_small(1 << 20, 1 << 10);
 
 }  // namespace common

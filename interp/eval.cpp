@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/known_texts.h"
+#include "common/text.h"
 #include "lexer.h"
 #include "state.h"
 #include "store.h"
@@ -16,11 +18,12 @@ namespace {
 
 char vysledekVypoctu[kText];
 
-constexpr const char* kDvojclenneTexty[] = {"+", "-",  "*",  "==", "!=", ">",
-                                            "<", ">=", "<=", "|",  "&",  "/"};
-constexpr MnozinaTextu kDvojclenne(kDvojclenneTexty);
+// The operators that take two operands. Most texts tested are operands, which no operator
+// starts like, so the first character answers for them.
+constexpr common::KnownTexts<12> kDvojclenne{std::array<std::string_view, 12>{
+    "+", "-", "*", "==", "!=", ">", "<", ">=", "<=", "|", "&", "/"}};
 
-bool dvojclenny(const char* op) { return kDvojclenne.obsahuje(op); }
+bool dvojclenny(const char* op) { return kDvojclenne.contains(op); }
 
 long long Cela(const char* text) { return std::strtoll(text, nullptr, 10); }
 
@@ -80,7 +83,7 @@ void ProvedOperaci(const char* a, const char* op, const char* b, char (&vysl)[kT
       // Numbers are compared as numbers only when both start with a non-zero whole
       // number; anything else is compared as text.
       if (Cela(a) != 0 && Cela(b) != 0) return pravda(x == y, vysl);
-      return pravda(stejne(a, b), vysl);
+      return pravda(common::same(a, b), vysl);
     default: vysl[0] = '\0';
   }
 }
@@ -100,7 +103,7 @@ const char* VypoctiPostfix(Seznam& postfix) {
     const char* aktPrvek = CtiPrvek(postfix, 'k');
     const int typ = CtiTyp(postfix, 'k');
     trace("Fce VypoctiPostfix aktPrvek:", aktPrvek, ", typ - ", typ, "\n");
-    if (stejne(aktPrvek, "!")) {
+    if (common::same(aktPrvek, "!")) {
       vrchol(zasobnicek, operand1);
       trace("op1 prirazen po delete - ", operand1, "\n");
       ProvedOperaci("", "!", operand1, vysl);

@@ -174,11 +174,11 @@ inline const unsigned char* preskoc_bile(common::Source& v, const unsigned char*
       break;
     case kZOperator:
       typ = kOperator;
-      id = detail::kJednoZnakove[c];
+      id = kJednoZnakove[c];
       break;
     case kZSrovnani:
       typ = c == '=' ? kPrirazeni : kOperator;
-      id = detail::kJednoZnakove[c];
+      id = kJednoZnakove[c];
       if (t < e && *t == '=') {
         typ = kOperator;
         id = kVyhledej;

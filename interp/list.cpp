@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/arena.h"
 #include "common/hash.h"
 #include "common/out.h"
 #include "common/pages.h"
 #include "common/run.h"
+#include "common/text.h"
 
 namespace interp::inline INTERP_BUILD {
 namespace {
@@ -17,70 +19,30 @@ namespace {
 // Nodes are carved from large chunks and removed nodes are kept for reuse, so a long run
 // that records and converts millions of tokens stays within the memory of its largest
 // expression and pays no allocator overhead per node. Likewise the blocks of long texts.
-// uvolni_prvky gives them all back between runs, but for the first chunk. The first chunk is
-// small, so that a small run holds no partly used big page; a run that needs more gets the
-// rest a big page at a time: small pages would cost it a fault per 4 KiB, and a fault costs
-// a virtual machine microseconds.
-constexpr std::size_t kKus = common::ordinary_or_small(4096, 4);
-constexpr std::size_t kVelkyKus = common::kBigPage / sizeof(Prvek);
-struct UvolniKus {
-  bool velky;
-  void operator()(Prvek* p) const {
-    if (velky)
-      common::big_free(p, kVelkyKus * sizeof(Prvek));
-    else
-      delete[] p;
-  }
-};
-std::vector<std::unique_ptr<Prvek[], UvolniKus>> kusyPrvku;
-Prvek* volnePrvky = nullptr;  // linked through dalsi
-std::size_t zbyvaVKusu = 0;
-Prvek* kus = nullptr;
+// uvolni_prvky gives them all back between runs, but for the first chunk. The first chunk of
+// nodes is small, so that a small run holds no partly used big page; a run that needs more
+// gets the rest a big page at a time: small pages would cost it a fault per 4 KiB, and a fault
+// costs a virtual machine microseconds.
+common::Arena uzly(common::ordinary_or_small(4096, 4) * sizeof(Prvek), common::kBigPage, true);
+common::FreeList volnePrvky;
 
+// A block of a text too long for its node's own room; 256 bytes, so that blocks stay aligned.
 struct Blok {
-  union {
-    char text[kText];
-    Blok* dalsi;  // while free
-  };
+  char text[kText + 1];
 };
-Blok* volneBloky = nullptr;
-constexpr std::size_t kBlokuVKusu = common::ordinary_or_small(64, 1);
-std::vector<std::unique_ptr<Blok[]>> kusyBloku;
+common::Arena bloky;
+common::FreeList volneBloky;
 
 char prazdny[1] = "";  // the empty value of every node that has one; never written
 
 Prvek* novy_prvek() {
-  if (volnePrvky != nullptr) {
-    Prvek* p = volnePrvky;
-    volnePrvky = p->dalsi;
-    return p;
-  }
-  if (zbyvaVKusu == 0) {
-    // Owned before the list of chunks grows, so that its growing cannot lose the chunk.
-    const bool velky = !kusyPrvku.empty();
-    std::unique_ptr<Prvek[], UvolniKus> novy(
-        velky ? static_cast<Prvek*>(common::big_alloc(kVelkyKus * sizeof(Prvek))) : new Prvek[kKus],
-        UvolniKus{velky});
-    kusyPrvku.push_back(std::move(novy));
-    kus = kusyPrvku.back().get();
-    zbyvaVKusu = velky ? kVelkyKus : kKus;
-  }
-  --zbyvaVKusu;
-  return kus++;
+  if (void* p = common::take(volnePrvky)) return static_cast<Prvek*>(p);
+  return reinterpret_cast<Prvek*>(common::arena_take(uzly, sizeof(Prvek)));
 }
 
 char* novy_blok() {
-  if (volneBloky == nullptr) {
-    kusyBloku.push_back(std::unique_ptr<Blok[]>(new Blok[kBlokuVKusu]));
-    Blok* b = kusyBloku.back().get();
-    for (std::size_t i = 0; i < kBlokuVKusu; ++i) {
-      b[i].dalsi = volneBloky;
-      volneBloky = &b[i];
-    }
-  }
-  Blok* b = volneBloky;
-  volneBloky = b->dalsi;
-  return b->text;
+  if (void* b = common::take(volneBloky)) return static_cast<char*>(b);
+  return common::arena_take(bloky, sizeof(Blok));
 }
 
 // Copies src, cut at kMaxLen characters, and its NUL; the length copied. Most texts are a
@@ -108,17 +70,12 @@ bool vlastni_text(const Prvek& p, const char* t) {
   return t >= p.vlastni && t < p.vlastni + sizeof p.vlastni;
 }
 bool vbloku(const Prvek& p, const char* t) { return t != prazdny && !vlastni_text(p, t); }
-void vrat_blok(const char* t) {
-  Blok* b = reinterpret_cast<Blok*>(const_cast<char*>(t));
-  b->dalsi = volneBloky;
-  volneBloky = b;
-}
+void vrat_blok(const char* t) { common::give(volneBloky, const_cast<char*>(t)); }
 
 void uvolni(Prvek* p) {
   if (vbloku(*p, p->nazev)) vrat_blok(p->nazev);
   if (vbloku(*p, p->hodnota)) vrat_blok(p->hodnota);
-  p->dalsi = volnePrvky;
-  volnePrvky = p;
+  common::give(volnePrvky, p);
 }
 
 // Texts are written once per node and never grow in place: the name first, at the start
@@ -161,7 +118,8 @@ std::size_t slot_jmena(const Rejstrik& r, const char* nazev, std::uint32_t h) {
   for (std::size_t i = h & m;; i = (i + 1) & m) {
     const std::uint64_t s = r.sloty[i];
     if (s == 0) return i;
-    if (hash_slotu(s) == h && stejne(nazev, r.zaznamy[(s & kPoradi) - 1].uzel->nazev)) return i;
+    if (hash_slotu(s) == h && common::same(nazev, r.zaznamy[(s & kPoradi) - 1].uzel->nazev))
+      return i;
   }
 }
 
@@ -228,14 +186,12 @@ void odindexuj(Rejstrik& r, const Prvek* p) {
 }  // namespace
 
 void uvolni_prvky() {
-  // The first chunk of nodes stays for the next run, so that many small runs in one process
-  // do not each map fresh memory.
-  if (kusyPrvku.size() > 1) kusyPrvku.resize(1);
-  volnePrvky = nullptr;
-  kus = kusyPrvku.empty() ? nullptr : kusyPrvku.front().get();
-  zbyvaVKusu = kusyPrvku.empty() ? 0 : kKus;
-  kusyBloku.clear();
-  volneBloky = nullptr;
+  // The first chunks stay for the next run, so that many small runs in one process do not
+  // each map fresh memory.
+  common::arena_reset(uzly);
+  volnePrvky = {};
+  common::arena_reset(bloky);
+  volneBloky = {};
 }
 
 void kopiruj_text(char (&dst)[kText], const char* src) {

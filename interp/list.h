@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/pages.h"
-#include "texts.h"
 
 namespace interp::inline INTERP_BUILD {
 

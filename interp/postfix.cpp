@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/known_texts.h"
+#include "common/text.h"
 #include "state.h"
 #include "trace.h"
 
@@ -19,11 +21,10 @@ constexpr Priorita kPriority[] = {
 };
 // Texts that take part in the conversion as operators or parentheses; any other token
 // is an operand.
-constexpr const char* kRidiciTexty[] = {"(",  ")",  "+",  "-",  "*", "/", ">", "<",
-                                        ">=", "<=", "==", "!=", "!", "&", "|"};
-constexpr MnozinaTextu kRidici(kRidiciTexty);
+constexpr common::KnownTexts<15> kRidici{std::array<std::string_view, 15>{
+    "(", ")", "+", "-", "*", "/", ">", "<", ">=", "<=", "==", "!=", "!", "&", "|"}};
 
-bool ridici(const char* text) { return kRidici.obsahuje(text); }
+bool ridici(const char* text) { return kRidici.contains(text); }
 
 void vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
 
@@ -44,15 +45,15 @@ void Preved(const Prvek& t) {
   }
   const char* vrchol = CtiPrvek(g.kolej, 'z');
   trace("V koleji neco je - ", vrchol, "\n");
-  if (stejne(vrchol, "(")) {
-    if (stejne(t.nazev, ")"))
+  if (common::same(vrchol, "(")) {
+    if (common::same(t.nazev, ")"))
       OdeberPrvek(g.kolej, 'z');
     else
       parkuj(t);
-  } else if (stejne(t.nazev, "(")) {
+  } else if (common::same(t.nazev, "(")) {
     trace("Vkladam otZavorkuDoSeznamu\n");
     parkuj(t);
-  } else if (stejne(t.nazev, ")")) {
+  } else if (common::same(t.nazev, ")")) {
     VyhanDoZavorky();
     OdeberPrvek(g.kolej, 'z');
   } else if (ZavorkaVKoleji(g.kolej) == 1) {
@@ -73,18 +74,18 @@ void Preved(const Prvek& t) {
 
 int PrioritaOperatoru(const char* op) {
   for (const Priorita& r : kPriority)
-    if (stejne(op, r.op)) return r.p;
+    if (common::same(op, r.op)) return r.p;
   return -3;  // never asked for: only the table's operators meet a comparison
 }
 
 int ZavorkaVKoleji(const Seznam& s) {
   for (const Prvek* p = s.prvni; p != nullptr && p->dalsi != nullptr; p = p->dalsi)
-    if (stejne(p->nazev, "(")) return 1;
+    if (common::same(p->nazev, "(")) return 1;
   return 0;
 }
 
 void VyhanDoZavorky() {
-  while (JePrazdny(g.kolej) != 1 && !stejne(CtiPrvek(g.kolej, 'z'), "(")) {
+  while (JePrazdny(g.kolej) != 1 && !common::same(CtiPrvek(g.kolej, 'z'), "(")) {
     vyhan();
     trace("vyhanim ", CtiPrvek(g.kolej, 'z'), "  ");
     OdeberPrvek(g.kolej, 'z');
@@ -96,7 +97,7 @@ void VyhanPodlePriority(int p) {
     trace(CtiPrvek(g.kolej, 'z'), "\n");
     if (JePrazdny(g.kolej) == 1) return;
     const char* vrchol = CtiPrvek(g.kolej, 'z');
-    if (stejne(vrchol, "(")) return;
+    if (common::same(vrchol, "(")) return;
     if (p > PrioritaOperatoru(vrchol)) return;
     trace("jsem v podmince\n");
     vyhan();
@@ -107,7 +108,7 @@ void VyhanPodlePriority(int p) {
 const Prvek* jediny_operand() {
   const Seznam& t = g.tokenyVyrazu;
   if (t.prvni == nullptr || t.prvni->dalsi != t.posledni) return nullptr;  // not two tokens
-  if (!stejne(t.prvni->nazev, ";") && !stejne(t.prvni->nazev, "end")) return nullptr;
+  if (!common::same(t.prvni->nazev, ";") && !common::same(t.prvni->nazev, "end")) return nullptr;
   return ridici(t.posledni->nazev) ? nullptr : t.posledni;
 }
 
@@ -117,7 +118,7 @@ void PrevedNaPostfix() {
   if (g.prevodPodminky != 1) {
     vstup = &g.tokenyVyrazu;
     const char* posledni = CtiPrvek(*vstup, 'z');
-    if (stejne(posledni, ";") || stejne(posledni, "end")) OdeberPrvek(*vstup, 'z');
+    if (common::same(posledni, ";") || common::same(posledni, "end")) OdeberPrvek(*vstup, 'z');
   }
 
   // From the back to the front: the order in which the tokens were read. The tokens of

@@ -30,7 +30,7 @@ struct Vypisy {
   };
   std::vector<Vypis> vypisy;
   common::Arena bloky;
-  std::array<char*, 16> volne{};  // free blocks by class, linked through their first bytes
+  std::array<common::FreeList, 16> volne{};  // free blocks by class
 };
 
 // Assignments whose variables wait to be filed in the store's index, oldest first. Each

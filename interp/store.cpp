@@ -13,17 +13,11 @@ namespace {
 constexpr std::size_t kBlok = 64;
 
 char* novy_blok(Vypisy& v, std::uint32_t trida) {
-  if (char* b = v.volne[trida]; b != nullptr) {
-    std::memcpy(&v.volne[trida], b, sizeof(char*));
-    return b;
-  }
+  if (void* b = common::take(v.volne[trida])) return static_cast<char*>(b);
   return common::arena_take(v.bloky, kBlok * (trida + 1));
 }
 
-void vrat_blok(Vypisy& v, char* b, std::uint32_t trida) {
-  std::memcpy(b, &v.volne[trida], sizeof(char*));
-  v.volne[trida] = b;
-}
+void vrat_blok(Vypisy& v, char* b, std::uint32_t trida) { common::give(v.volne[trida], b); }
 
 // Renders the entry of a variable.
 void vykresli(Vypisy& v, Vypisy::Vypis& z) {

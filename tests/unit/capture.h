@@ -19,16 +19,12 @@ struct Captured {
 };
 inline Captured captured;
 
-inline void append(void* to, const char* data, size_t n) {
-  static_cast<std::string*>(to)->append(data, n);
-}
-
 // Holds program as the input to read, and captures the output from here on.
 inline common::Input& capture(std::string_view program) {
   captured.program.assign(program);
   captured.input = common::memory(captured.program.data(), captured.program.size());
   captured.output.clear();
-  common::out::start(common::Sink{append, &captured.output});
+  common::out::start(common::string_sink(captured.output));
   return captured.input;
 }
 
@@ -49,7 +45,7 @@ inline std::string take_output() {
 template <class Piece>
 int status_of(Piece&& piece) {
   common::out::flush();
-  return common::run(common::Sink{append, &captured.output}, [&] {
+  return common::run(common::string_sink(captured.output), [&] {
     piece();
     return -1;
   });

@@ -22,10 +22,7 @@ Result run_case(const golden::Case& c) {
   if (text && std::filesystem::is_directory(c.dir / argv.back())) text.reset();
   common::Input source = text ? common::memory(text->data(), text->size()) : common::missing();
   Result r;
-  common::Sink sink{
-      [](void* to, const char* data, size_t n) { static_cast<std::string*>(to)->append(data, n); },
-      &r.output};
-  r.status = run(static_cast<int>(argv.size()), argv.data(), source, sink);
+  r.status = run(static_cast<int>(argv.size()), argv.data(), source, common::string_sink(r.output));
   return r;
 }
 

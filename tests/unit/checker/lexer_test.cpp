@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "harness.h"
+#include "lexer_inputs.h"
 #include "velt_tokens.h"
 
 namespace velt {
@@ -260,36 +257,18 @@ TEST(LexerDeath, TextLimitIs4000Characters) {
 // them cut short at every byte and moved across the read block's edge, and on random mixes of
 // tokens and bytes.
 TEST(Lexer, FastPathReadsAsTheAutomatonDoes) {
-  std::vector<std::string> programs;
-  for (const char* dir : {GOLDEN_DIR "/velt", GOLDEN_DIR "/../../examples"})
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-      if (entry.path().extension() == ".velt") {
-        std::ifstream f(entry.path(), std::ios::binary);
-        programs.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>{});
-      }
+  const auto programs =
+      unit::programs_under({GOLDEN_DIR "/velt", GOLDEN_DIR "/../../examples"},
+                           [](const auto& p) { return p.extension() == ".velt"; });
   ASSERT_GT(programs.size(), 50u);
-  const auto same = [](const std::string& src) {
-    EXPECT_EQ(tokens_of(src, false), tokens_of(src, true)) << testing::PrintToString(src);
-  };
-  for (const std::string& program : programs) {
-    same(program);
-    for (size_t cut = 0; cut < std::min<size_t>(program.size(), 300); ++cut)
-      same(program.substr(0, cut));
-    const size_t edge = sizeof file.buf;
-    for (size_t pad : {edge - 7, edge - 2, edge - 1, edge, edge + 1})
-      same(std::string(pad, ' ') + program);
-  }
-  const char* pieces[] = {"{",  "}",     "(",      ")",  "$a_1$", ":=", ";",    ",",  "12.5", "-",
-                          "+7", "\"s\"", "\"\\\"", "f_", "while", "<>", "<=",   "&&", "||",   "[>",
-                          "[[", "]]",    "]",      "\n", " ",     "\r", "\xff", "x",  "1."};
-  std::mt19937 rng(19);
-  for (int i = 0; i < 3000; ++i) {
-    std::string src;
-    for (int n = static_cast<int>(rng() % 40); n > 0; --n)
-      src += rng() % 5 == 0 ? std::string(1, static_cast<char>(rng() % 256))
-                            : std::string(pieces[rng() % std::size(pieces)]);
-    same(src);
-  }
+  unit::for_each_lexer_input(
+      programs, sizeof file.buf,
+      {"{",  "}",     "(",      ")",  "$a_1$", ":=", ";",    ",",  "12.5", "-",
+       "+7", "\"s\"", "\"\\\"", "f_", "while", "<>", "<=",   "&&", "||",   "[>",
+       "[[", "]]",    "]",      "\n", " ",     "\r", "\xff", "x",  "1."},
+      19, [](const std::string& src) {
+        EXPECT_EQ(tokens_of(src, false), tokens_of(src, true)) << testing::PrintToString(src);
+      });
 }
 
 }  // namespace

@@ -23,10 +23,7 @@ TEST(Core, GoldenCasesRepeatedInOneProcessGiveTheSameBytes) {
                                  ? common::memory(program->data(), program->size())
                                  : common::missing();
       std::string output;
-      common::Sink sink{[](void* to, const char* data, size_t n) {
-                          static_cast<std::string*>(to)->append(data, n);
-                        },
-                        &output};
+      common::Sink sink = common::string_sink(output);
       int status = run(source, common::memory(c.stdin_text.data(), c.stdin_text.size()), sink);
       EXPECT_EQ(status, c.expected_status) << c.name << " round " << round;
       EXPECT_TRUE(output == c.expected_stdout) << c.name << " round " << round;
@@ -54,9 +51,7 @@ ssize_t cti_prerusene(void* cookie, char* buf, std::size_t n) {
 
 std::string vystup_behu(common::Input program, int& status) {
   std::string output;
-  common::Sink sink{
-      [](void* to, const char* data, size_t n) { static_cast<std::string*>(to)->append(data, n); },
-      &output};
+  common::Sink sink = common::string_sink(output);
   status = run(program, common::memory("", 0), sink);
   return output;
 }

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "harness.h"
 #include "interp_tokens.h"
+#include "lexer_inputs.h"
 
 namespace interp::test {
 namespace {
@@ -272,37 +269,19 @@ TEST(Lexer, EndOfInputEndsTheRun) {
 // of them cut short at every byte and moved across the read block's edge, and on random mixes
 // of tokens and bytes.
 TEST(Lexer, FastPathReadsAsTheAutomatonDoes) {
-  std::vector<std::string> programs;
-  for (const char* dir : {GOLDEN_DIR "/tamburk", GOLDEN_DIR "/pelvo", GOLDEN_DIR "/../../examples"})
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-      if (entry.path().filename() == "komando1") {
-        std::ifstream f(entry.path(), std::ios::binary);
-        programs.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>{});
-      }
+  const auto programs = unit::programs_under(
+      {GOLDEN_DIR "/tamburk", GOLDEN_DIR "/pelvo", GOLDEN_DIR "/../../examples"},
+      [](const auto& p) { return p.filename() == "komando1"; });
   ASSERT_GT(programs.size(), 50u);
-  const auto same = [](const std::string& src) {
-    EXPECT_EQ(tokens_of(src, false), tokens_of(src, true)) << testing::PrintToString(src);
-  };
-  for (const std::string& program : programs) {
-    same(program);
-    for (std::size_t cut = 0; cut < std::min<std::size_t>(program.size(), 300); ++cut)
-      same(program.substr(0, cut));
-    const std::size_t blok = sizeof g.vstup.buf;
-    for (std::size_t pad : {blok - 7, blok - 2, blok - 1, blok, blok + 1})
-      same(std::string(pad, ' ') + program);
-  }
-  const char* kusy[] = {
-      "begin",    "end",     "$a_1", "$_", "=",  "==", "!=", "<=",   ";",     ",",          "(",
-      ")",        "12.5E+3", "1.",   ".5", ".",  "E+", "e1", "_x",   "\"s\"", "\"a\\\"b\"", "# c\n",
-      ".[ c ]].", ".[",      "].",   "]",  "\n", " ",  "\r", "\xff", "x"};
-  std::mt19937 rng(23);
-  for (int i = 0; i < 3000; ++i) {
-    std::string src;
-    for (int n = static_cast<int>(rng() % 40); n > 0; --n)
-      src += rng() % 5 == 0 ? std::string(1, static_cast<char>(rng() % 256))
-                            : std::string(kusy[rng() % std::size(kusy)]);
-    same(src);
-  }
+  unit::for_each_lexer_input(
+      programs, sizeof g.vstup.buf,
+      {"begin", "end", "$a_1", "$_",    "=",          "==",    "!=",       "<=",
+       ";",     ",",   "(",    ")",     "12.5E+3",    "1.",    ".5",       ".",
+       "E+",    "e1",  "_x",   "\"s\"", "\"a\\\"b\"", "# c\n", ".[ c ]].", ".[",
+       "].",    "]",   "\n",   " ",     "\r",         "\xff",  "x"},
+      23, [](const std::string& src) {
+        EXPECT_EQ(tokens_of(src, false), tokens_of(src, true)) << testing::PrintToString(src);
+      });
 }
 
 }  // namespace
