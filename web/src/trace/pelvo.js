@@ -15,7 +15,7 @@ const PATTERNS = [
   ['leaveC', /C skoncilo, jdu do B\.\n/y],
   ['dispatch', /jdu (zpet|do \w+)\n/y],
   ['assignTo', /promena je ([^]*?) QQQQQQQQQQQQQ/y],
-  ['record', /XXXXXXX ([^]*?)  XXXXXX/y],
+  ['record', /XXXXXXX ([^]*?) {2}XXXXXX/y],
   ['recorded', /Proslo prirazeni\n/y, 'recorded'],
   ['notAssigned', /Nepriradil\n/y],
   ['ifDone', /skoncil vlacek ifu\n/y],
@@ -28,7 +28,7 @@ const PATTERNS = [
   ['pushOpen', /Vkladam otZavorkuDoSeznamu\n/y],
   ['pushHigher', /pom data ([^\n]*), priorita je vetsi nebo jsme zarazeni\n/y],
   ['pushLower', /pom data ([^\n]*), priorita je mensi rovna\n/y],
-  ['unwind', /vyhanim ([^]*?)  /y],
+  ['unwind', /vyhanim ([^]*?) {2}/y],
   ['moveTop', /jsem v podmince\n/y],
   ['postfix', /\n>vysledek>>/y, 'postfix'],
   ['sidingLeft', /\n>kolej>>/y, 'siding'],
@@ -326,7 +326,7 @@ export function readPelvoTrace(text) {
         break;
       case 'storeBegin':
       case 'lookup':
-      case 'finalStore':
+      case 'finalStore': {
         // pisu promenny lists oldest first; look-ups and the final listing newest first.
         let list = e.list;
         if (s.evaluating && e.kind === 'lookup') {
@@ -341,6 +341,7 @@ export function readPelvoTrace(text) {
         if (!s.evaluating) s.phase = 'store';
         push(e, e.kind === 'lookup' ? 'look-up lists the store' : 'store');
         break;
+      }
       case 'storeEnd':
       case 'notFound':
         push(e, e.kind === 'notFound' ? 'variable not found' : 'stored');
