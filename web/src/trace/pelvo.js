@@ -57,7 +57,7 @@ const PATTERNS = [
   ['end', /Konec souboru\.\n/y],
   ['finalStore', /Obsah seznamu: /y, 'store'],
   ['lexError', /\nLexikalni chyba na radku (\d+), sloupec (\d+) \n/y],
-  ['error', /(Syntaktickak? chyba: [^\n]*|Syntaktickal chyba: [^\n]*|Vysledek je prilis dlouhy\.|Prilis hluboke vnoreni na radku [^\n]*)\n/y],
+  ['error', /(Syntaktickak? chyba: [^\n]*|Syntaktickal chyba: [^\n]*|Vysledek je prilis dlouhy\.|Prilis hluboke vnoreni na radku [^\n]*|Soubor neexistuje\.|Nedostatek pameti\.)\n/y],
 ];
 
 function readEntries(text, pos) {

@@ -99,3 +99,11 @@ test('a variable looked up during an evaluation: the store and the stack stay ap
     [['', '2']]);
   assert.deepEqual(of(steps, 'lookup').at(-1).store, [{ name: '$a', value: '2', scope: 1 }]);
 });
+
+test('a run ended by an unreadable program file or by memory: the message is the last step', () => {
+  for (const message of ['Soubor neexistuje.', 'Nedostatek pameti.']) {
+    const { steps } = readPelvoTrace(`Jsem v S()\n${message}\n`);
+    assert.deepEqual(steps.map((s) => s.kind), ['enter', 'error'], message);
+    assert.equal(steps.at(-1).message, message);
+  }
+});
