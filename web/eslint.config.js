@@ -16,7 +16,11 @@ export default [
       'no-unused-vars': ['error', { args: 'after-used', caughtErrors: 'none' }],
     },
   },
-  { files: ['src/**/*.js'], ignores: ['src/worker.js'], languageOptions: { globals: globals.browser } },
+  {
+    files: ['src/**/*.js'],
+    ignores: ['src/worker.js'],
+    languageOptions: { globals: globals.browser },
+  },
   { files: ['src/worker.js'], languageOptions: { globals: globals.worker } },
   { files: ['*.mjs', 'test/**/*.{js,mjs}'], languageOptions: { globals: globals.node } },
   // These hand functions to the page (page.evaluate), which run there.
