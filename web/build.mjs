@@ -2,7 +2,14 @@
 // WebAssembly programs from the given build directory.
 //   node build.mjs [WASM_BUILD_DIR]   (default ../build/wasm)
 import { build } from 'esbuild';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync, existsSync } from 'node:fs';
+import {
+  copyFileSync,
+  mkdirSync,
+  readFileSync,
+  readdirSync,
+  writeFileSync,
+  existsSync,
+} from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -24,7 +31,11 @@ await build({
 });
 for (const f of ['index.html', 'style.css']) copyFileSync(join(here, 'src', f), join(dist, f));
 
-for (const [program, sub] of [['velt', 'checker'], ['tamburk', 'interp'], ['pelvo', 'interp']]) {
+for (const [program, sub] of [
+  ['velt', 'checker'],
+  ['tamburk', 'interp'],
+  ['pelvo', 'interp'],
+]) {
   const from = join(wasmDir, sub, `${program}.wasm`);
   if (!existsSync(from)) throw new Error(`missing ${from}: build the wasm preset first`);
   copyFileSync(from, join(dist, 'wasm', `${program}.wasm`));
@@ -33,17 +44,33 @@ for (const [program, sub] of [['velt', 'checker'], ['tamburk', 'interp'], ['pelv
 // The examples of both languages, as the page offers them.
 const examples = [];
 const exDir = join(root, 'examples');
-for (const f of readdirSync(exDir).filter((n) => n.endsWith('.velt')).sort()) {
+for (const f of readdirSync(exDir)
+  .filter((n) => n.endsWith('.velt'))
+  .sort()) {
   const source = readFileSync(join(exDir, f), 'utf8');
   examples.push({ name: `velt: ${f}`, choice: 'velt', source, stdin: '', file: `examples/${f}` });
-  examples.push({ name: `velt --debug: ${f}`, choice: 'velt --debug', source, stdin: '', file: `examples/${f}` });
+  examples.push({
+    name: `velt --debug: ${f}`,
+    choice: 'velt --debug',
+    source,
+    stdin: '',
+    file: `examples/${f}`,
+  });
 }
 const interp = join(exDir, 'interp');
 if (existsSync(join(interp, 'komando1'))) {
   const source = readFileSync(join(interp, 'komando1'), 'utf8');
-  const stdin = existsSync(join(interp, 'input')) ? readFileSync(join(interp, 'input'), 'utf8') : '';
+  const stdin = existsSync(join(interp, 'input'))
+    ? readFileSync(join(interp, 'input'), 'utf8')
+    : '';
   for (const choice of ['tamburk', 'pelvo']) {
-    examples.push({ name: `${choice}: interp/komando1`, choice, source, stdin, file: 'examples/interp/komando1' });
+    examples.push({
+      name: `${choice}: interp/komando1`,
+      choice,
+      source,
+      stdin,
+      file: 'examples/interp/komando1',
+    });
   }
 }
 writeFileSync(join(dist, 'examples.json'), JSON.stringify(examples));

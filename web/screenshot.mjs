@@ -8,7 +8,9 @@ const browser = await openBrowser();
 try {
   const page = await openPage(browser);
   const examples = await page.evaluate(() => fetch('examples.json').then((r) => r.json()));
-  const pick = examples.findIndex((e) => e.choice === 'velt --debug' && e.file.endsWith('factorial.velt'));
+  const pick = examples.findIndex(
+    (e) => e.choice === 'velt --debug' && e.file.endsWith('factorial.velt'),
+  );
   await page.selectOption('#example', String(pick));
   await page.click('#run');
   await page.waitForFunction(() => window.playground.runs > 0);

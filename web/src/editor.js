@@ -57,7 +57,10 @@ export function createEditor(parent, onChange) {
         }
       }
     }
-    const set = Decoration.set(items.map(([from, to, deco]) => deco.range(from, to)), true);
+    const set = Decoration.set(
+      items.map(([from, to, deco]) => deco.range(from, to)),
+      true,
+    );
     const effects = [setMarks.of(set)];
     const target = step ? lineInfo(step) : error ? lineInfo(error.line) : null;
     if (target) effects.push(EditorView.scrollIntoView(target.from, { y: 'nearest' }));

@@ -15,11 +15,25 @@ const STEP_LIMIT = 2 * 1024 * 1024;
 
 const $ = (id) => document.getElementById(id);
 const ui = {
-  example: $('example'), choice: $('choice'), run: $('run'), stop: $('stop'), link: $('link'),
-  stdin: $('stdin'), output: $('output'), status: $('status'), note: $('cut-note'),
-  error: $('error'), stepsPanel: $('steps'), stepView: $('step-view'), slider: $('step-slider'),
-  stepLabel: $('step-label'), first: $('step-first'), prev: $('step-prev'), next: $('step-next'),
-  last: $('step-last'), stepNote: $('steps-note'),
+  example: $('example'),
+  choice: $('choice'),
+  run: $('run'),
+  stop: $('stop'),
+  link: $('link'),
+  stdin: $('stdin'),
+  output: $('output'),
+  status: $('status'),
+  note: $('cut-note'),
+  error: $('error'),
+  stepsPanel: $('steps'),
+  stepView: $('step-view'),
+  slider: $('step-slider'),
+  stepLabel: $('step-label'),
+  first: $('step-first'),
+  prev: $('step-prev'),
+  next: $('step-next'),
+  last: $('step-last'),
+  stepNote: $('steps-note'),
 };
 
 const runner = new Runner(new URL('./worker.js', import.meta.url));
@@ -46,7 +60,11 @@ function remember() {
     const s = state();
     if (s.source.length <= STORE_LIMIT) saveLast(s);
     const small = s.source.length + s.stdin.length <= LIVE_LINK_LIMIT;
-    history.replaceState(null, '', `${location.pathname}${location.search}${small ? `#${encodeState(s)}` : ''}`);
+    history.replaceState(
+      null,
+      '',
+      `${location.pathname}${location.search}${small ? `#${encodeState(s)}` : ''}`,
+    );
   }, 300);
 }
 
@@ -96,8 +114,13 @@ async function run() {
   const elapsed = performance.now() - started;
   playground.runs++;
   playground.lastRun = {
-    choice, status: result.status, cut: result.cut, stopped: result.stopped, bytes: result.bytes,
-    firstOutputMs: firstOutput, elapsedMs: elapsed,
+    choice,
+    status: result.status,
+    cut: result.cut,
+    stopped: result.stopped,
+    bytes: result.bytes,
+    firstOutputMs: firstOutput,
+    elapsedMs: elapsed,
   };
 
   if (result.stopped) {
@@ -113,7 +136,8 @@ async function run() {
   }
   ui.status.dataset.state = 'done';
 
-  lastError = result.cut || result.stopped ? null : errorLocation(req.program, messageText(result.bytes));
+  lastError =
+    result.cut || result.stopped ? null : errorLocation(req.program, messageText(result.bytes));
   if (lastError) {
     ui.error.textContent = `line ${lastError.line}${lastError.column ? `, column ${lastError.column}` : ''}: ${lastError.message}`;
   }
@@ -152,7 +176,9 @@ function showSteps(choice, result, source) {
   locateSteps(source, trace.steps, veltRun ? veltRawForm : plainRawForm);
   if (!trace.steps.length) return;
   stepping = { trace, draw: veltRun ? drawVeltStep : drawPelvoStep, index: 0 };
-  ui.stepNote.textContent = partial ? `Only the first ${STEP_LIMIT / 1024 / 1024} MB of the output are stepped through.` : '';
+  ui.stepNote.textContent = partial
+    ? `Only the first ${STEP_LIMIT / 1024 / 1024} MB of the output are stepped through.`
+    : '';
   ui.slider.max = String(trace.steps.length - 1);
   ui.stepsPanel.hidden = false;
   goTo(0);
@@ -187,7 +213,9 @@ ui.link.addEventListener('click', async () => {
   } catch {
     ui.link.textContent = 'Link in the address bar';
   }
-  setTimeout(() => { ui.link.textContent = 'Link'; }, 1500);
+  setTimeout(() => {
+    ui.link.textContent = 'Link';
+  }, 1500);
 });
 document.addEventListener('keydown', (e) => {
   // The editor, the boxes and the slider keep their own keys.
@@ -214,8 +242,14 @@ async function start() {
   examples = await (await fetch('examples.json')).json();
   ui.example.append(new Option('Examples…', ''));
   examples.forEach((ex, i) => ui.example.append(new Option(ex.name, String(i))));
-  const initial = decodeState(location.hash) ?? loadLast() ??
-    (examples[0] && { choice: examples[0].choice, source: examples[0].source, stdin: examples[0].stdin });
+  const initial =
+    decodeState(location.hash) ??
+    loadLast() ??
+    (examples[0] && {
+      choice: examples[0].choice,
+      source: examples[0].source,
+      stdin: examples[0].stdin,
+    });
   if (initial) apply(initial);
   document.body.dataset.ready = 'yes';
 }

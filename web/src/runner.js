@@ -24,8 +24,13 @@ export class Runner {
         run.onOutput?.(data.chunk);
       } else if (data.type === 'done') {
         this.current = null;
-        run.resolve({ status: data.status, cut: data.cut, error: data.error, stopped: false,
-          bytes: concat(run.parts, run.size) });
+        run.resolve({
+          status: data.status,
+          cut: data.cut,
+          error: data.error,
+          stopped: false,
+          bytes: concat(run.parts, run.size),
+        });
       }
     };
   }
@@ -47,7 +52,12 @@ export class Runner {
     this.current = null;
     this.worker.terminate();
     this.worker = null;
-    run.resolve({ status: null, cut: false, error: null, stopped: true, bytes: concat(run.parts, run.size) });
+    run.resolve({
+      status: null,
+      cut: false,
+      error: null,
+      stopped: true,
+      bytes: concat(run.parts, run.size),
+    });
   }
 }
-

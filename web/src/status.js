@@ -12,7 +12,8 @@ export function statusInWords(program, status) {
   if (status === null || status === undefined) return 'no exit status';
   if (program === 'velt') return VELT_STATUS[status] ?? 'unexpected status';
   // The interpreter ends every run, complete or not, with status 1.
-  return status === 1 ? 'run ended (every run of the interpreter ends with status 1)'
+  return status === 1
+    ? 'run ended (every run of the interpreter ends with status 1)'
     : 'unexpected status';
 }
 
@@ -20,7 +21,8 @@ export function statusInWords(program, status) {
 // in the output, or null. velt counts lines from 1; the interpreter counts them from 0.
 export function errorLocation(program, output) {
   if (program === 'velt') {
-    const m = /^(?:LEX: Spatny symbol na radku|SYNTAX ERROR na radku) (\d+)/m.exec(output) ||
+    const m =
+      /^(?:LEX: Spatny symbol na radku|SYNTAX ERROR na radku) (\d+)/m.exec(output) ||
       /^SK ERROR: Chyba vyhybky \(radek (\d+)\)/m.exec(output);
     return m ? { line: Number(m[1]), column: null, message: lineAt(output, m.index) } : null;
   }

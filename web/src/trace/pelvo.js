@@ -15,7 +15,7 @@ const PATTERNS = [
   ['leaveC', /C skoncilo, jdu do B\.\n/y],
   ['dispatch', /jdu (zpet|do \w+)\n/y],
   ['assignTo', /promena je ([^]*?) QQQQQQQQQQQQQ/y],
-  ['record', /XXXXXXX ([^]*?)  XXXXXX/y],
+  ['record', /XXXXXXX ([^]*?) {2}XXXXXX/y],
   ['recorded', /Proslo prirazeni\n/y, 'recorded'],
   ['notAssigned', /Nepriradil\n/y],
   ['ifDone', /skoncil vlacek ifu\n/y],
@@ -28,7 +28,7 @@ const PATTERNS = [
   ['pushOpen', /Vkladam otZavorkuDoSeznamu\n/y],
   ['pushHigher', /pom data ([^\n]*), priorita je vetsi nebo jsme zarazeni\n/y],
   ['pushLower', /pom data ([^\n]*), priorita je mensi rovna\n/y],
-  ['unwind', /vyhanim ([^]*?)  /y],
+  ['unwind', /vyhanim ([^]*?) {2}/y],
   ['moveTop', /jsem v podmince\n/y],
   ['postfix', /\n>vysledek>>/y, 'postfix'],
   ['sidingLeft', /\n>kolej>>/y, 'siding'],
@@ -53,11 +53,17 @@ const PATTERNS = [
   ['skip', /Cykluju BORMI, scope je (-?\d+), obsah je ([^\n]*)\n/y],
   ['ifEnd', /KONCIM P3, token je ([^\n]*)\n/y],
   ['read', /\nquondel cte/y],
-  ['write', /\nquondel pise obsah:([^]*?)(?=Jsem v |C skoncilo|B skoncilo|Konec souboru\.|\nLexikalni|Syntaktick|$)/y],
+  [
+    'write',
+    /\nquondel pise obsah:([^]*?)(?=Jsem v |C skoncilo|B skoncilo|Konec souboru\.|\nLexikalni|Syntaktick|$)/y,
+  ],
   ['end', /Konec souboru\.\n/y],
   ['finalStore', /Obsah seznamu: /y, 'store'],
   ['lexError', /\nLexikalni chyba na radku (\d+), sloupec (\d+) \n/y],
-  ['error', /(Syntaktickak? chyba: [^\n]*|Syntaktickal chyba: [^\n]*|Vysledek je prilis dlouhy\.|Prilis hluboke vnoreni na radku [^\n]*)\n/y],
+  [
+    'error',
+    /(Syntaktickak? chyba: [^\n]*|Syntaktickal chyba: [^\n]*|Vysledek je prilis dlouhy\.|Prilis hluboke vnoreni na radku [^\n]*|Soubor neexistuje\.|Nedostatek pameti\.)\n/y,
+  ],
 ];
 
 function readEntries(text, pos) {
@@ -103,7 +109,11 @@ export function pelvoEvents(text) {
     // Any other line: the top of the siding named by the conversion, or program output.
     const nl = text.indexOf('\n', pos);
     const end = nl < 0 ? text.length : nl + 1;
-    events.push({ kind: 'line', args: [text.slice(pos, nl < 0 ? end : nl)], text: text.slice(pos, end) });
+    events.push({
+      kind: 'line',
+      args: [text.slice(pos, nl < 0 ? end : nl)],
+      text: text.slice(pos, end),
+    });
     pos = end;
   }
   return events;
@@ -172,7 +182,7 @@ export function readPelvoTrace(text) {
       case 'enterX1': {
         const name = e.kind === 'enterC' ? 'C' : e.kind === 'enterX1' ? 'X1' : a;
         // A statement starts over the trail of routines; a block is entered once more.
-                if (name === 'B') s.blocks++;
+        if (name === 'B') s.blocks++;
         if (name === 'S' || name === 'B' || name === 'C') s.routines = [];
         s.routines = [...s.routines, name];
         s.phase = 'parse';
@@ -326,7 +336,7 @@ export function readPelvoTrace(text) {
         break;
       case 'storeBegin':
       case 'lookup':
-      case 'finalStore':
+      case 'finalStore': {
         // pisu promenny lists oldest first; look-ups and the final listing newest first.
         let list = e.list;
         if (s.evaluating && e.kind === 'lookup') {
@@ -341,6 +351,7 @@ export function readPelvoTrace(text) {
         if (!s.evaluating) s.phase = 'store';
         push(e, e.kind === 'lookup' ? 'look-up lists the store' : 'store');
         break;
+      }
       case 'storeEnd':
       case 'notFound':
         push(e, e.kind === 'notFound' ? 'variable not found' : 'stored');

@@ -3,20 +3,70 @@
 // A step is plain data so that the views, the tests and the link code can share it freely.
 
 export const ROUTINES = new Set([
-  'VELT', 'BLOK', 'PR1', 'PRIKAZ', 'CYKLUS', 'VETVENI', 'V1', 'DEFFUNKCE', 'F1', 'P1',
-  'VOLFUNKCE', 'F2', 'P2', 'VSTUP', 'VYSTUP', 'PRIRAZENI', 'PODMINKA', 'LOGVYRAZ',
-  'LOGVYRAZ_', 'LV1', 'LV2', 'LV2_', 'AVYRAZ', 'AVYRAZ_', 'AV1', 'AV1_', 'AV2', 'AV2_', 'AV3',
+  'VELT',
+  'BLOK',
+  'PR1',
+  'PRIKAZ',
+  'CYKLUS',
+  'VETVENI',
+  'V1',
+  'DEFFUNKCE',
+  'F1',
+  'P1',
+  'VOLFUNKCE',
+  'F2',
+  'P2',
+  'VSTUP',
+  'VYSTUP',
+  'PRIRAZENI',
+  'PODMINKA',
+  'LOGVYRAZ',
+  'LOGVYRAZ_',
+  'LV1',
+  'LV2',
+  'LV2_',
+  'AVYRAZ',
+  'AVYRAZ_',
+  'AV1',
+  'AV1_',
+  'AV2',
+  'AV2_',
+  'AV3',
 ]);
 
 export const TOKEN_TYPES = [
-  'cislo', 'retezec', 'promenna', 'klic_slovo', 'komentar', 'operator', 'ukonznak', 'blok',
-  'prirad', 'carka',
+  'cislo',
+  'retezec',
+  'promenna',
+  'klic_slovo',
+  'komentar',
+  'operator',
+  'ukonznak',
+  'blok',
+  'prirad',
+  'carka',
 ];
 
 // Only operators are ever parked on the siding, so a line made of them (or an empty line)
 // followed by another line is a pair of track lines.
 const OPERATORS = new Set([
-  '+', '-', '*', '/', '%', '^', '!', '(', ')', '=', '<', '>', '<=', '>=', '<>', '&&', '||',
+  '+',
+  '-',
+  '*',
+  '/',
+  '%',
+  '^',
+  '!',
+  '(',
+  ')',
+  '=',
+  '<',
+  '>',
+  '<=',
+  '>=',
+  '<>',
+  '&&',
+  '||',
 ]);
 const TOKEN_LINE = new RegExp(`^\\[(${TOKEN_TYPES.join('|')})\\] ([^]*)$`);
 const VARIABLE_LINE = /^\[(-?\d+)\] ([^:]*): ([^]*)$/;
@@ -79,8 +129,11 @@ function describeMove(before, after) {
   }
   let parked = null;
   let attached = null;
-  if (moved.length === added.length && after.siding.length > 0 &&
-      after.siding.length === before.siding.length - moved.length + 1) {
+  if (
+    moved.length === added.length &&
+    after.siding.length > 0 &&
+    after.siding.length === before.siding.length - moved.length + 1
+  ) {
     parked = after.siding[0];
   } else if (added.length > moved.length) {
     attached = added[added.length - 1];

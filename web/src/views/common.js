@@ -15,10 +15,21 @@ export function el(tag, attrs = {}, ...children) {
 export function track(label, wagons, { name, marks = {}, note = '' } = {}) {
   const row = el('div', { class: 'wagons', 'data-track': name });
   wagons.forEach((w, i) => {
-    row.append(el('span', { class: `wagon ${marks[i] ?? ''}`.trim(), title: w, text: w === '' ? '\u2003' : w }));
+    row.append(
+      el('span', {
+        class: `wagon ${marks[i] ?? ''}`.trim(),
+        title: w,
+        text: w === '' ? '\u2003' : w,
+      }),
+    );
   });
   if (!wagons.length) row.append(el('span', { class: 'empty', text: 'empty' }));
-  return el('div', { class: 'track' }, el('div', { class: 'track-label', text: label + (note ? ` ${note}` : '') }), row);
+  return el(
+    'div',
+    { class: 'track' },
+    el('div', { class: 'track-label', text: label + (note ? ` ${note}` : '') }),
+    row,
+  );
 }
 
 // The routines entered, in the order the trace names them. The trace tells when a routine is
@@ -32,9 +43,25 @@ export function routineTrail(label, routines) {
 
 export function table(label, headers, rows, attrs = {}) {
   const t = el('table', attrs);
-  t.append(el('tr', {}, headers.map((h) => el('th', { text: h }))));
-  for (const r of rows) t.append(el('tr', {}, r.map((c) => el('td', { text: String(c) }))));
-  if (!rows.length) t.append(el('tr', {}, el('td', { colspan: String(headers.length), class: 'empty', text: 'empty' })));
+  t.append(
+    el(
+      'tr',
+      {},
+      headers.map((h) => el('th', { text: h })),
+    ),
+  );
+  for (const r of rows)
+    t.append(
+      el(
+        'tr',
+        {},
+        r.map((c) => el('td', { text: String(c) })),
+      ),
+    );
+  if (!rows.length)
+    t.append(
+      el('tr', {}, el('td', { colspan: String(headers.length), class: 'empty', text: 'empty' })),
+    );
   return el('section', {}, el('h3', { text: label }), t);
 }
 

@@ -5,7 +5,12 @@ import { el, track, routineTrail, table, keepInView } from './common.js';
 export function drawVeltStep(root, trace, step) {
   root.replaceChildren();
   const token = step.token
-    ? el('span', { class: 'token' }, step.token.type ? `[${step.token.type}] ` : '', el('code', { text: step.token.text }))
+    ? el(
+        'span',
+        { class: 'token' },
+        step.token.type ? `[${step.token.type}] ` : '',
+        el('code', { text: step.token.text }),
+      )
     : el('span', { class: 'empty', text: 'none yet' });
   root.append(el('div', { class: 'step-head' }, el('strong', { text: 'Current token: ' }), token));
 
@@ -14,17 +19,25 @@ export function drawVeltStep(root, trace, step) {
   if (step.kind === 'yard') {
     if (step.parked !== null) sidingMarks[0] = 'parked';
     const base = step.result.length - step.moved.length - (step.attached !== null ? 1 : 0);
-    step.moved.forEach((_, i) => { resultMarks[base + i] = 'moved'; });
+    step.moved.forEach((_, i) => {
+      resultMarks[base + i] = 'moved';
+    });
     if (step.attached !== null) resultMarks[step.result.length - 1] = 'attached';
   }
-  root.append(el('section', { class: 'yard' },
-    el('h3', { text: `Shunting-yard (after step ${step.yardStep} of ${trace.yardSteps})` }),
-    track('Siding (top first)', step.siding, { name: 'siding', marks: sidingMarks }),
-    track('Result track', step.result, { name: 'result', marks: resultMarks })));
+  root.append(
+    el(
+      'section',
+      { class: 'yard' },
+      el('h3', { text: `Shunting-yard (after step ${step.yardStep} of ${trace.yardSteps})` }),
+      track('Siding (top first)', step.siding, { name: 'siding', marks: sidingMarks }),
+      track('Result track', step.result, { name: 'result', marks: resultMarks }),
+    ),
+  );
 
   if (step.kind === 'yard') {
     const what = [];
-    if (step.moved.length) what.push(`${step.moved.join(' ')} left the siding for the result track`);
+    if (step.moved.length)
+      what.push(`${step.moved.join(' ')} left the siding for the result track`);
     if (step.parked !== null) what.push(`${step.parked} parked on the siding`);
     if (step.attached !== null) what.push(`${step.attached} attached to the result track`);
     root.append(el('p', { class: 'moved-note', text: what.join('; ') || 'nothing moved' }));
@@ -37,18 +50,40 @@ export function drawVeltStep(root, trace, step) {
     list.start = from + 1;
     for (let i = from; i < to; i++) {
       const t = trace.tokens[i];
-      list.append(el('li', { class: i === step.tokenIndex ? 'current' : i > step.tokenIndex ? 'later' : '', text: `[${t.type}] ${t.text}` }));
+      list.append(
+        el('li', {
+          class: i === step.tokenIndex ? 'current' : i > step.tokenIndex ? 'later' : '',
+          text: `[${t.type}] ${t.text}`,
+        }),
+      );
     }
-    root.append(el('div', { class: 'columns' },
-      el('section', {}, el('h3', { text: 'Token lines' }), list),
-      routineTrail('Routines entered since this token', step.routines)));
+    root.append(
+      el(
+        'div',
+        { class: 'columns' },
+        el('section', {}, el('h3', { text: 'Token lines' }), list),
+        routineTrail('Routines entered since this token', step.routines),
+      ),
+    );
     keepInView(list);
   }
 
   if (step.variables) {
-    root.append(table('Variable table', ['scope', 'name', 'value'],
-      step.variables.map((v) => [v.scope, v.name, v.value]), { class: 'variables' }));
+    root.append(
+      table(
+        'Variable table',
+        ['scope', 'name', 'value'],
+        step.variables.map((v) => [v.scope, v.name, v.value]),
+        { class: 'variables' },
+      ),
+    );
   }
-  root.append(el('div', { class: 'step-message' }, el('h3', { text: 'Printed in this step' }),
-    el('pre', { text: step.message })));
+  root.append(
+    el(
+      'div',
+      { class: 'step-message' },
+      el('h3', { text: 'Printed in this step' }),
+      el('pre', { text: step.message }),
+    ),
+  );
 }

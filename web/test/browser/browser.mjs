@@ -14,8 +14,13 @@ export async function openBrowser() {
     executablePath: CHROMIUM,
     headless: true,
     args: [
-      '--no-sandbox', '--headless', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--no-sandbox',
+      '--headless',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
     ],
     viewport: { width: 1400, height: 900 },
   });
@@ -46,14 +51,23 @@ export async function openPage(browser, fragment = '') {
 export async function runInPage(page, { choice, source, stdin = '' }) {
   await page.selectOption('#choice', choice);
   const runs = await page.evaluate(() => window.playground.runs);
-  await page.evaluate((text) => { window.playground.editor.text = text; }, source);
+  await page.evaluate((text) => {
+    window.playground.editor.text = text;
+  }, source);
   await page.fill('#stdin', stdin);
   await page.click('#run');
   await page.waitForFunction((n) => window.playground.runs > n, runs, { timeout: 120000 });
   return page.evaluate(() => {
     const r = window.playground.lastRun;
     let bin = '';
-    for (let i = 0; i < r.bytes.length; i += 0x8000) bin += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { ...r, bytes: undefined, base64: btoa(bin), status: r.status, statusText: document.getElementById('status').textContent };
+    for (let i = 0; i < r.bytes.length; i += 0x8000)
+      bin += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
+    return {
+      ...r,
+      bytes: undefined,
+      base64: btoa(bin),
+      status: r.status,
+      statusText: document.getElementById('status').textContent,
+    };
   });
 }

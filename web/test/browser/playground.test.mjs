@@ -77,19 +77,33 @@ test('every example gives the native output and status', async () => {
 // A sample of the golden cases of all three programs: their inputs are text a user can type.
 const GOLDEN_SAMPLE = {
   velt: [
-    'debug-trace-assignment', 'shunting-equal-priority-groups-left', 'syntax-m04-semicolon',
-    'lex-e1-crlf-line-end', 'shunting-rejects-variable-first', 'report-variables-newest-first',
-    'shebang-line-is-skipped-and-counted', 'string-value-without-quotes',
+    'debug-trace-assignment',
+    'shunting-equal-priority-groups-left',
+    'syntax-m04-semicolon',
+    'lex-e1-crlf-line-end',
+    'shunting-rejects-variable-first',
+    'report-variables-newest-first',
+    'shebang-line-is-skipped-and-counted',
+    'string-value-without-quotes',
     'function-definition-and-calls',
   ],
   tamburk: [
-    'arithmetic-results', 'read-words-and-end-of-input', 'lexer-error-then-parser-goes-on',
-    'if-branches-and-truth-values', 'division-by-zero-texts', 'first-token-not-begin',
-    'store-order-overwrite-and-case', 'procedures-return-and-calls',
+    'arithmetic-results',
+    'read-words-and-end-of-input',
+    'lexer-error-then-parser-goes-on',
+    'if-branches-and-truth-values',
+    'division-by-zero-texts',
+    'first-token-not-begin',
+    'store-order-overwrite-and-case',
+    'procedures-return-and-calls',
   ],
   pelvo: [
-    'assignment-trace', 'conditional-trace', 'read-write-trace', 'conversion-trace',
-    'lexical-error-trace', 'procedure-trace',
+    'assignment-trace',
+    'conditional-trace',
+    'read-write-trace',
+    'conversion-trace',
+    'lexical-error-trace',
+    'procedure-trace',
   ],
 };
 
@@ -111,8 +125,8 @@ test('a sample of golden cases of all three programs gives the native output and
   }
 });
 
-const wagons = (track) => page.$$eval(`#step-view [data-track="${track}"] .wagon`,
-  (els) => els.map((e) => e.textContent));
+const wagons = (track) =>
+  page.$$eval(`#step-view [data-track="${track}"] .wagon`, (els) => els.map((e) => e.textContent));
 
 test('stepping to a velt step shows the wagons of each track', async () => {
   const source = '{\n  $a$ := 1 + 2 * 3 - 4;\n  $b$ := (5 ^ 6);\n}\n';
@@ -124,37 +138,64 @@ test('stepping to a velt step shows the wagons of each track', async () => {
   for (let step = 1; step <= 4; step++) {
     if (step > 1) await page.keyboard.press('ArrowRight');
     assert.equal(await page.textContent('#step-label'), `step ${step} of 8`);
-    assert.deepEqual(await wagons('siding'), track(lines[2 * step - 2]), `siding after step ${step}`);
-    assert.deepEqual(await wagons('result'), track(lines[2 * step - 1]), `result after step ${step}`);
+    assert.deepEqual(
+      await wagons('siding'),
+      track(lines[2 * step - 2]),
+      `siding after step ${step}`,
+    );
+    assert.deepEqual(
+      await wagons('result'),
+      track(lines[2 * step - 1]),
+      `result after step ${step}`,
+    );
   }
   // After "-" arrived: "*" and "+" left the siding.
   assert.deepEqual(await wagons('siding'), ['-']);
   assert.deepEqual(await wagons('result'), ['1', '*', '+']);
-  assert.deepEqual(await page.$$eval('#step-view .wagon.moved', (e) => e.map((x) => x.textContent)), ['*', '+']);
-  await page.$eval('#step-slider', (s) => { s.value = '5'; s.dispatchEvent(new Event('input')); });
+  assert.deepEqual(
+    await page.$$eval('#step-view .wagon.moved', (e) => e.map((x) => x.textContent)),
+    ['*', '+'],
+  );
+  await page.$eval('#step-slider', (s) => {
+    s.value = '5';
+    s.dispatchEvent(new Event('input'));
+  });
   assert.deepEqual(await wagons('siding'), ['(', '-']);
   assert.deepEqual(await wagons('result'), ['1', '*', '+', '5']);
   // The program line of the step is highlighted.
   assert.equal(await page.textContent('.cm-step-line'), '  $b$ := (5 ^ 6);');
   await page.click('#step-last');
-  assert.deepEqual(await page.$$eval('#step-view table.variables td', (e) => e.map((x) => x.textContent)),
-    ['0', 'b', '(', '0', 'a', '1']);
+  assert.deepEqual(
+    await page.$$eval('#step-view table.variables td', (e) => e.map((x) => x.textContent)),
+    ['0', 'b', '(', '0', 'a', '1'],
+  );
 });
 
 test('velt --debug steps show the token lines and the routines entered', async () => {
-  await assertSameAsNative(page, { choice: 'velt --debug', source: '{\n  $a$ := 1;\n}\n' }, 'debug');
+  await assertSameAsNative(
+    page,
+    { choice: 'velt --debug', source: '{\n  $a$ := 1;\n}\n' },
+    'debug',
+  );
   await page.click('#step-view');
   for (let i = 0; i < 20 && !(await page.$('#step-view [data-track="result"] .wagon')); i++) {
     await page.keyboard.press('ArrowRight');
   }
   assert.deepEqual(await wagons('result'), ['1']);
   assert.equal(await page.textContent('#step-view .token-lines li.current'), '[cislo] 1');
-  assert.deepEqual(await page.$$eval('#step-view ol.routines li', (e) => e.map((x) => x.textContent)), ['LOGVYRAZ']);
+  assert.deepEqual(
+    await page.$$eval('#step-view ol.routines li', (e) => e.map((x) => x.textContent)),
+    ['LOGVYRAZ'],
+  );
   assert.equal(await page.textContent('.cm-step-line'), '  $a$ := 1;');
 });
 
 test('pelvo steps show the postfix form, the evaluation stack and the store', async () => {
-  await assertSameAsNative(page, { choice: 'pelvo', source: 'begin\n  $x = 2 * (3 + 4)\nend\n' }, 'pelvo');
+  await assertSameAsNative(
+    page,
+    { choice: 'pelvo', source: 'begin\n  $x = 2 * (3 + 4)\nend\n' },
+    'pelvo',
+  );
   await page.click('#step-last');
   // Step back to the end of the conversion and of the evaluation.
   const seek = async (kind) => {
@@ -170,15 +211,25 @@ test('pelvo steps show the postfix form, the evaluation stack and the store', as
   await seek('postfix form complete');
   assert.deepEqual(await wagons('result'), ['2', '3', '4', '+', '*']);
   await page.click('#step-last');
-  assert.deepEqual(await page.$$eval('#step-view table.store td', (e) => e.map((x) => x.textContent)),
-    ['$x', '14.000000', '1']);
+  assert.deepEqual(
+    await page.$$eval('#step-view table.store td', (e) => e.map((x) => x.textContent)),
+    ['$x', '14.000000', '1'],
+  );
 });
 
 test('an error marks its line in the editor, and the column where the message gives one', async () => {
-  await assertSameAsNative(page, { choice: 'velt', source: '{\n  read($x$);\n  $a$ = 1;\n}\n' }, 'syntax');
+  await assertSameAsNative(
+    page,
+    { choice: 'velt', source: '{\n  read($x$);\n  $a$ = 1;\n}\n' },
+    'syntax',
+  );
   assert.equal(await page.textContent('.cm-error-line'), '  $a$ = 1;');
   assert.match(await page.textContent('#error'), /^line 3: SYNTAX ERROR na radku 3/);
-  await assertSameAsNative(page, { choice: 'tamburk', source: 'begin\n  $a = 1;\n  $b = ?\nend\n' }, 'lexical');
+  await assertSameAsNative(
+    page,
+    { choice: 'tamburk', source: 'begin\n  $a = 1;\n  $b = ?\nend\n' },
+    'lexical',
+  );
   assert.equal(await page.textContent('.cm-error-line'), '  $b = ?');
   assert.equal(await page.textContent('.cm-error-column'), '?');
 });
@@ -204,7 +255,9 @@ test('stop ends a run at once, and the next run starts afresh', async () => {
   for (let i = 0; i < 200000; i++) source += `  $v${i % 300} = ${i};\n`;
   source += 'end\n';
   await page.selectOption('#choice', 'pelvo');
-  await page.evaluate((t) => { window.playground.editor.text = t; }, source);
+  await page.evaluate((t) => {
+    window.playground.editor.text = t;
+  }, source);
   const runs = await page.evaluate(() => window.playground.runs);
   // Stop pressed while the run is under way.
   await page.evaluate(() => {
@@ -218,7 +271,11 @@ test('stop ends a run at once, and the next run starts afresh', async () => {
 });
 
 test('a link reopens the same program, input and choice; the last program is remembered', async () => {
-  const run = { choice: 'tamburk', source: 'begin\n  read($a);\n  write($a)\nend\n', stdin: 'hello world\n' };
+  const run = {
+    choice: 'tamburk',
+    source: 'begin\n  read($a);\n  write($a)\nend\n',
+    stdin: 'hello world\n',
+  };
   await runInPage(page, run);
   await page.click('#link');
   const url = await page.evaluate(() => location.href);
@@ -237,10 +294,22 @@ test('a link reopens the same program, input and choice; the last program is rem
 
 test('time from Run to first output for a 1 MB program (reported, not asserted)', async () => {
   const programs = {
-    velt: ['{\n', (i) => (i % 3 === 0 ? `  read($v${i % 1000}$);\n` : i % 3 === 1 ? `  f${i % 100}();\n`
-      : `  [> a comment ${i}\n`), '  $done$ := 1;\n}\n'],
-    tamburk: ['begin\n', (i) => (i % 3 === 0 ? `  f${i % 100}(1, 2);\n` : i % 3 === 1 ? '  ;\n'
-      : `  # a comment ${i}\n`), '  $done = 1\nend\n'],
+    velt: [
+      '{\n',
+      (i) =>
+        i % 3 === 0
+          ? `  read($v${i % 1000}$);\n`
+          : i % 3 === 1
+            ? `  f${i % 100}();\n`
+            : `  [> a comment ${i}\n`,
+      '  $done$ := 1;\n}\n',
+    ],
+    tamburk: [
+      'begin\n',
+      (i) =>
+        i % 3 === 0 ? `  f${i % 100}(1, 2);\n` : i % 3 === 1 ? '  ;\n' : `  # a comment ${i}\n`,
+      '  $done = 1\nend\n',
+    ],
   };
   for (const [choice, [head, line, tail]] of Object.entries(programs)) {
     const parts = [head];
@@ -250,8 +319,14 @@ test('time from Run to first output for a 1 MB program (reported, not asserted)'
       size += parts.at(-1).length;
     }
     parts.push(tail);
-    const got = await assertSameAsNative(page, { choice, source: parts.join('') }, `1 MB ${choice}`);
-    console.log(`1 MB ${choice} program: first output ${got.firstOutputMs.toFixed(0)} ms after Run, ` +
-      `run done ${got.elapsedMs.toFixed(0)} ms after Run`);
+    const got = await assertSameAsNative(
+      page,
+      { choice, source: parts.join('') },
+      `1 MB ${choice}`,
+    );
+    console.log(
+      `1 MB ${choice} program: first output ${got.firstOutputMs.toFixed(0)} ms after Run, ` +
+        `run done ${got.elapsedMs.toFixed(0)} ms after Run`,
+    );
   }
 });

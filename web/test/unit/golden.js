@@ -22,5 +22,6 @@ export function goldenCase(program, name) {
 
 export function goldenCases(program) {
   return readdirSync(join(GOLDEN, program)).filter((n) =>
-    existsSync(join(GOLDEN, program, n, 'expected_stdout')));
+    existsSync(join(GOLDEN, program, n, 'expected_stdout')),
+  );
 }

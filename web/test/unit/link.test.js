@@ -18,6 +18,8 @@ test('a fragment without a program, or a damaged one, gives nothing; an unknown 
   assert.equal(decodeState(''), null);
   assert.equal(decodeState('#run=velt'), null);
   assert.equal(decodeState('#run=velt&program=%%%'), null);
-  const s = decodeState(`#${encodeState({ choice: 'velt', source: 'x', stdin: '' }).replace('run=velt', 'run=rm')}`);
+  const s = decodeState(
+    `#${encodeState({ choice: 'velt', source: 'x', stdin: '' }).replace('run=velt', 'run=rm')}`,
+  );
   assert.equal(s.choice, 'velt');
 });

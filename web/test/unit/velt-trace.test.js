@@ -10,29 +10,43 @@ test('each shunting-yard step: the tracks, what moved, the arriving token', () =
   const { stdout } = goldenCase('velt', 'shunting-equal-priority-groups-left');
   const trace = readVeltTrace(stdout);
   // { $a$ := 1 + 2 + 3; $b$ := 2 ^ 3 ^ 4; }: 1, +, + then 2, ^, ^ reach the yard.
-  assert.deepEqual(yard(trace).map((s) => [s.siding, s.result, s.moved, s.parked, s.attached]), [
-    [[], ['1'], [], null, '1'],
-    [['+'], ['1'], [], '+', null],
-    [['+'], ['1', '+'], ['+'], '+', null],
-    [['+'], ['1', '+', '2'], [], null, '2'],
-    [['^', '+'], ['1', '+', '2'], [], '^', null],
-    [['^', '+'], ['1', '+', '2', '^'], ['^'], '^', null],
-  ]);
-  assert.deepEqual(yard(trace).map((s) => s.token.text), ['1', '+', '+', '2', '^', '^']);
+  assert.deepEqual(
+    yard(trace).map((s) => [s.siding, s.result, s.moved, s.parked, s.attached]),
+    [
+      [[], ['1'], [], null, '1'],
+      [['+'], ['1'], [], '+', null],
+      [['+'], ['1', '+'], ['+'], '+', null],
+      [['+'], ['1', '+', '2'], [], null, '2'],
+      [['^', '+'], ['1', '+', '2'], [], '^', null],
+      [['^', '+'], ['1', '+', '2', '^'], ['^'], '^', null],
+    ],
+  );
+  assert.deepEqual(
+    yard(trace).map((s) => s.token.text),
+    ['1', '+', '+', '2', '^', '^'],
+  );
   assert.deepEqual(trace.variables, [
     { scope: 0, name: 'b', value: '2' },
     { scope: 0, name: 'a', value: '1' },
   ]);
   const last = trace.steps.at(-1);
   assert.equal(last.kind, 'report');
-  assert.deepEqual([last.siding, last.result], [['^', '+'], ['1', '+', '2', '^']]);
+  assert.deepEqual(
+    [last.siding, last.result],
+    [
+      ['^', '+'],
+      ['1', '+', '2', '^'],
+    ],
+  );
 });
 
 test('the debug trace gives token lines and the routines entered since the last token', () => {
   const { stdout } = goldenCase('velt', 'debug-trace-assignment');
   const trace = readVeltTrace(stdout);
-  assert.deepEqual(trace.tokens.map((t) => `${t.type} ${t.text}`),
-    ['blok {', 'promenna a', 'prirad :=', 'cislo 1', 'ukonznak ;', 'blok }']);
+  assert.deepEqual(
+    trace.tokens.map((t) => `${t.type} ${t.text}`),
+    ['blok {', 'promenna a', 'prirad :=', 'cislo 1', 'ukonznak ;', 'blok }'],
+  );
   const [step] = yard(trace);
   assert.deepEqual(step.token, { type: 'cislo', text: '1', fresh: false });
   assert.deepEqual(step.routines, ['LOGVYRAZ']);
@@ -64,15 +78,39 @@ test('every golden output is read whole: its pairs of track lines become steps',
 });
 
 test('steps point at the program line of their token', () => {
-  const source = '#!/usr/bin/env velt\n{\n  read($n$);\n  $f$ := 1;\n  while (0 + $i$ <= $n$) {\n  }\n}\n';
-  const trace = readVeltTrace([
-    '[blok] {', 'VELT', 'BLOK', '[klic_slovo] read', 'PRIKAZ', 'VSTUP', '[operator] (',
-    '[promenna] n', '[operator] )', '[ukonznak] ;', '[promenna] f', 'PR1', 'PRIKAZ',
-    'PRIRAZENI', '[prirad] :=', '[cislo] 1', 'LOGVYRAZ', '', '1 ', '[ukonznak] ;',
-    '[klic_slovo] while', '[operator] (', '[cislo] 0', '',
-  ].join('\n'));
+  const source =
+    '#!/usr/bin/env velt\n{\n  read($n$);\n  $f$ := 1;\n  while (0 + $i$ <= $n$) {\n  }\n}\n';
+  const trace = readVeltTrace(
+    [
+      '[blok] {',
+      'VELT',
+      'BLOK',
+      '[klic_slovo] read',
+      'PRIKAZ',
+      'VSTUP',
+      '[operator] (',
+      '[promenna] n',
+      '[operator] )',
+      '[ukonznak] ;',
+      '[promenna] f',
+      'PR1',
+      'PRIKAZ',
+      'PRIRAZENI',
+      '[prirad] :=',
+      '[cislo] 1',
+      'LOGVYRAZ',
+      '',
+      '1 ',
+      '[ukonznak] ;',
+      '[klic_slovo] while',
+      '[operator] (',
+      '[cislo] 0',
+      '',
+    ].join('\n'),
+  );
   locateSteps(source, trace.steps, veltRawForm);
-  const lineOf = (text) => trace.steps.find((s) => s.kind === 'token' && s.token.text === text).line;
+  const lineOf = (text) =>
+    trace.steps.find((s) => s.kind === 'token' && s.token.text === text).line;
   assert.equal(lineOf('{'), 2);
   assert.equal(lineOf('n'), 3);
   assert.equal(lineOf('f'), 4);
@@ -89,5 +127,8 @@ test('without the debug trace the arriving wagons are found in the program', () 
   const multi = '{\n$a$ :=\n1 +\n2;\n}\n';
   const t2 = readVeltTrace('\n1 \n+ \n1 \n[0] a: 1\n1\n0\n+ \n1 \n');
   locateSteps(multi, t2.steps, veltRawForm);
-  assert.deepEqual(yard(t2).map((s) => s.line), [3, 3]);
+  assert.deepEqual(
+    yard(t2).map((s) => s.line),
+    [3, 3],
+  );
 });
