@@ -19,7 +19,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(velt_plain_fuzz velt_debug_fuzz velt_lexer_fuzz tamburk_fuzz pelvo_fuzz
   interp_lexer_fuzz)
-scripts/deps
+scripts/deps build fuzz
 build=build/fuzz-campaign
 small=OFF
 if [ "${SMALL:-0}" = 1 ]; then build=build/fuzz-campaign-small small=ON; fi
