@@ -156,7 +156,8 @@ TEST(Lexer, TokensAcrossTheBufferEdge) {
       "[klic_slovo] read\n[operator] (\n[promenna] ab\n[operator] )\n[ukonznak] ;\n"
       "[klic_slovo] foo\n[operator] (\n[klic_slovo] x_1\n[carka] ,\n[promenna] c\n"
       "[operator] )\n[blok] }\n[klic_slovo] f\n";
-  const size_t edge = sizeof file.buf;
+  // An edge of the read block beyond the body's length, however small the blocks are.
+  const size_t edge = sizeof file.buf * (1 + body.size() / sizeof file.buf);
   for (size_t pad = edge - body.size() - 1; pad <= edge + 1; ++pad) {
     EXPECT_EQ(tokens(std::string(pad, ' ') + body), want) << pad;
     EXPECT_EQ(radek, 6) << pad;

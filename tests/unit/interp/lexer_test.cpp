@@ -229,9 +229,12 @@ TEST(Lexer, TokensAcrossTheEdgeOfTheReadBlock) {
   telo += "konec ";
   for (std::size_t posun = 0; posun < telo.size(); ++posun) {
     std::string program;
+    // An edge of the read block beyond the body's length, however small the blocks are.
     const std::size_t blok = sizeof g.vstup.buf;
-    while (program.size() + 81 < blok - telo.size() + posun) program += std::string(80, ' ') + "\n";
-    program += std::string(blok - telo.size() + posun - program.size(), ' ');
+    const std::size_t hrana = blok * (1 + telo.size() / blok);
+    while (program.size() + 81 < hrana - telo.size() + posun)
+      program += std::string(80, ' ') + "\n";
+    program += std::string(hrana - telo.size() + posun - program.size(), ' ');
     load(program + telo + "x\n");
     Tokeny precteno;
     for (std::size_t i = 0; i <= tokeny.size(); ++i) {
