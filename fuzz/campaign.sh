@@ -11,7 +11,9 @@
 # (libFuzzer's -jobs); its figures are their sums. Two processes run at a time in all.
 # With SMALL=1 the targets are built with the smallest buffers and chunks (SMALL_BUFFERS), in
 # a build directory and with corpora of their own.
-# Usage: [JOBS=N] [SMALL=1] fuzz/campaign.sh [RUNS] [TARGET...]
+# CAMPAIGN_SECONDS caps each target's time (0, the default, runs until RUNS); the timeout of
+# one input is FUZZ_TIMEOUT, 10 s by default, since the campaign shares the machine.
+# Usage: [JOBS=N] [SMALL=1] [CAMPAIGN_SECONDS=S] fuzz/campaign.sh [RUNS] [TARGET...]
 set -eu
 cd "$(dirname "$0")/.."
 runs=${1:-10000000}
@@ -33,6 +35,8 @@ mkdir -p "$logs/bin"
 for t in "${targets[@]}"; do cp "$build/fuzz/$t" "$logs/bin/"; done
 
 jobs=${JOBS:-1}
+seconds=${CAMPAIGN_SECONDS:-0}
+export FUZZ_TIMEOUT=${FUZZ_TIMEOUT:-10}
 root=$PWD
 one() {
   local t=$1 start end status=0
@@ -41,14 +45,14 @@ one() {
     # libFuzzer writes each job's log as fuzz-N.log in the working directory.
     rm -rf "$logs/$t.jobs"
     mkdir -p "$logs/$t.jobs"
-    (cd "$logs/$t.jobs" && "$root/fuzz/run.sh" "$root/$logs/bin/$t" 0 $((runs / jobs)) \
+    (cd "$logs/$t.jobs" && "$root/fuzz/run.sh" "$root/$logs/bin/$t" "$seconds" $((runs / jobs)) \
       -jobs="$jobs" -workers="$jobs") > "$logs/$t.log" 2>&1 || status=$?
     # Every job must have ended well and printed its figures.
     [ "$(grep -c 'exited with exit code 0 ===' "$logs/$t.log")" = "$jobs" ] || status=1
     [ "$(cat "$logs/$t.jobs"/fuzz-*.log | grep -c 'stat::number_of_executed_units')" = "$jobs" ] ||
       status=1
   else
-    fuzz/run.sh "$logs/bin/$t" 0 "$runs" > "$logs/$t.log" 2>&1 || status=$?
+    fuzz/run.sh "$logs/bin/$t" "$seconds" "$runs" > "$logs/$t.log" 2>&1 || status=$?
   fi
   end=$(date +%s)
   echo "$status $((end - start))" > "$logs/$t.result"

@@ -2,7 +2,9 @@
 # Runs one fuzz target from the seed corpus for a bounded time (or number of runs) and fails
 # on any crash, leak, timeout or broken check. The corpus it grows is kept next to the target
 # (TARGET.corpus), so a later run starts from what earlier runs found.
-# Usage: fuzz/run.sh TARGET SECONDS [RUNS] [extra libFuzzer options...]
+# A run on a loaded machine may take far longer than alone: FUZZ_TIMEOUT (seconds) raises the
+# limit past which one input counts as a hang.
+# Usage: [FUZZ_TIMEOUT=S] fuzz/run.sh TARGET SECONDS [RUNS] [extra libFuzzer options...]
 set -eu
 target=$1
 seconds=$2
@@ -17,6 +19,7 @@ case $name in
   velt_*) kind=velt max_len=1024 timeout=1 ;;
   *) kind=interp max_len=65536 timeout=5 ;;
 esac
+timeout=${FUZZ_TIMEOUT:-$timeout}
 corpus=$target.corpus
 seeds=$target.seeds
 rm -rf "$seeds"
