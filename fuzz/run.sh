@@ -3,8 +3,9 @@
 # on any crash, leak, timeout or broken check. The corpus it grows is kept next to the target
 # (TARGET.corpus), so a later run starts from what earlier runs found.
 # A run on a loaded machine may take far longer than alone: FUZZ_TIMEOUT (seconds) raises the
-# limit past which one input counts as a hang.
-# Usage: [FUZZ_TIMEOUT=S] fuzz/run.sh TARGET SECONDS [RUNS] [extra libFuzzer options...]
+# limit past which one input counts as a hang. FUZZ_MAX_LEN bounds the inputs' length instead
+# of the target's own bound, so that a campaign can spend its time on many short inputs.
+# Usage: [FUZZ_TIMEOUT=S] [FUZZ_MAX_LEN=N] fuzz/run.sh TARGET SECONDS [RUNS] [extra libFuzzer options...]
 set -eu
 target=$1
 seconds=$2
@@ -20,6 +21,7 @@ case $name in
   *) kind=interp max_len=65536 timeout=5 ;;
 esac
 timeout=${FUZZ_TIMEOUT:-$timeout}
+max_len=${FUZZ_MAX_LEN:-$max_len}
 corpus=$target.corpus
 seeds=$target.seeds
 rm -rf "$seeds"
