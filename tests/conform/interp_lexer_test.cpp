@@ -1,0 +1,18 @@
+// The interpreter's fast path takes only what its automaton would take, on the generator's
+// programs: valid ones, near-valid ones and ones with corrupted bytes.
+#include <gtest/gtest.h>
+
+#include "gen.h"
+#include "interp_tokens.h"
+
+namespace {
+
+TEST(GeneratedPrograms, InterpFastPathReadsAsTheAutomatonDoes) {
+  for (uint64_t i = 0; i < 20000; ++i) {
+    const conform::Case c = conform::generate(conform::Language::kInterp, 13, i);
+    ASSERT_EQ(interp::tokens_of(c.program, false), interp::tokens_of(c.program, true))
+        << "program " << i << ": " << testing::PrintToString(c.program);
+  }
+}
+
+}  // namespace
