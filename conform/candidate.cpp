@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,16 +208,24 @@ Outcome run_candidate(const std::vector<std::string>& argv, const std::string& w
     o.out.append(buf, static_cast<size_t>(n));
   }
   close(fd);
-  // Output closed; the process may still be running. Poll for its end, briefly at first.
+  // Output closed; the process may still be running. A process descriptor tells the moment it
+  // ends; without one (an older kernel), poll for its end, briefly at first.
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   auto nap = std::chrono::microseconds(20);
   while (stopped == Outcome::kExited && !ended(pid)) {
     if (Clock::now() >= deadline) {
       stopped = Outcome::kTimedOut;
       break;
     }
-    std::this_thread::sleep_for(nap);
-    nap = std::min(nap * 2, std::chrono::microseconds(5000));
+    if (pidfd >= 0) {
+      struct pollfd p = {pidfd, POLLIN, 0};
+      poll(&p, 1, left_ms());
+    } else {
+      std::this_thread::sleep_for(nap);
+      nap = std::min(nap * 2, std::chrono::microseconds(5000));
+    }
   }
+  if (pidfd >= 0) close(pidfd);
   kill(-pid, SIGKILL);  // anything the candidate left behind in its group
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "candidate.h"
@@ -45,6 +46,10 @@ constexpr const char* kUsage =
     "  --no-suite        generated programs only\n"
     "  --shrink K        shrink the first K differences (default 10)\n"
     "  --json            the report as JSON\n";
+
+// The files of a golden case that describe the run rather than go into its directory.
+constexpr std::string_view kReserved[] = {"args", "stdin", "expected_status", "expected_stdout",
+                                          "expected_stdout_tail"};
 
 // Bytes beyond which a golden program is reported as it is rather than shrunk.
 constexpr size_t kLargestShrunk = 64 << 10;
@@ -245,10 +250,8 @@ struct Kit {
   }
 
   void golden(const fs::path& dir) {
-    static const std::vector<std::string> kReserved = {"args", "stdin", "expected_status",
-                                                       "expected_stdout", "expected_stdout_tail"};
     const auto reserved = [](const std::string& name) {
-      return std::find(kReserved.begin(), kReserved.end(), name) != kReserved.end();
+      return std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved);
     };
     Failure f;
     f.name =
