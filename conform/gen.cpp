@@ -27,14 +27,14 @@ struct Lexicon {
   std::vector<std::string_view> vars, nums, strs, words, comments, inputs;
 };
 
-struct Language_ {
+struct Grammar {
   std::vector<Rule> rules;
   Lexicon lexicon;
   std::string_view first_line;  // a line the reader passes over, sometimes put first
 };
 
 // program    = block ;  block = "begin" list "end" ;  list = [ statement ] { ";" [ statement ] }
-const Language_ kInterp = {
+const Grammar kInterp = {
     {
         {"PROGRAM", {{1, "begin NL LIST NL end NL"}}},
         {"BLOCK", {{1, "begin NL LIST NL end"}}},
@@ -77,7 +77,7 @@ const Language_ kInterp = {
 
 // program = block ;  block = "{" statement { statement } "}" ; an expression's first token is a
 // number, a string, "!" or "(" (the shunting-yard takes nothing else first).
-const Language_ kVelt = {
+const Grammar kVelt = {
     {
         {"PROGRAM", {{1, "{ NL LIST } NL"}}},
         {"BLOCK", {{1, "{ NL LIST }"}}},
@@ -125,14 +125,14 @@ const Language_ kVelt = {
     "#!/usr/bin/env velt\n",
 };
 
-const Language_& table(Language language) { return language == Language::kVelt ? kVelt : kInterp; }
+const Grammar& table(Language language) { return language == Language::kVelt ? kVelt : kInterp; }
 
 constexpr int kMaxDepth = 20;
 constexpr std::string_view kLineBreak = "\n";
 
 // Expands rules into tokens; a line break is a token of its own.
 struct Expander {
-  const Language_& lang;
+  const Grammar& lang;
   Rng& rng;
   size_t budget;  // tokens beyond which every rule takes its first alternative
   std::vector<std::string> tokens;
@@ -200,7 +200,7 @@ struct Expander {
   }
 };
 
-std::vector<std::string> valid_tokens(const Language_& lang, Rng& rng) {
+std::vector<std::string> valid_tokens(const Grammar& lang, Rng& rng) {
   Expander e{lang, rng, 10 + rng.below(110), {}};
   e.expand(lang.rules.front(), 0);
   return std::move(e.tokens);
@@ -208,7 +208,7 @@ std::vector<std::string> valid_tokens(const Language_& lang, Rng& rng) {
 
 // The tokens as a program: a blank between tokens, sometimes none or a tab, sometimes a
 // comment; a line break stands alone.
-std::string join(const Language_& lang, const std::vector<std::string>& tokens, Rng& rng) {
+std::string join(const Grammar& lang, const std::vector<std::string>& tokens, Rng& rng) {
   std::string text;
   if (!lang.first_line.empty() && rng.percent(10)) text = lang.first_line;
   bool line_start = true;
@@ -297,7 +297,7 @@ std::string_view form_name(Form form) {
 }
 
 std::string valid_program(Language language, Rng& rng) {
-  const Language_& lang = table(language);
+  const Grammar& lang = table(language);
   const std::vector<std::string> tokens = valid_tokens(lang, rng);
   return join(lang, tokens, rng);
 }
@@ -305,7 +305,7 @@ std::string valid_program(Language language, Rng& rng) {
 Case generate(Language language, uint64_t seed, uint64_t index) {
   // Each program from its own stream, so that program i does not depend on the ones before.
   Rng rng(seed * 0x100000001b3ull ^ (index + 1) * 0x9e3779b97f4a7c15ull);
-  const Language_& lang = table(language);
+  const Grammar& lang = table(language);
   Case c;
   std::vector<std::string> tokens = valid_tokens(lang, rng);
   const size_t r = rng.below(100);
