@@ -103,8 +103,10 @@ Sandbox::Sandbox() {
       std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/conform.XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) fail("cannot make a directory from " + pattern);
   root_ = pattern;
-  work_ = root_ + "/work";
-  input_ = root_ + "/stdin";
+  work_ = root_;
+  work_.append("/work");
+  input_ = root_;
+  input_.append("/stdin");
   clear();
 }
 
@@ -136,16 +138,35 @@ const std::string& Sandbox::set_input(const std::string& bytes) {
   return input_;
 }
 
+namespace {
+
+bool executable_file(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
 std::string resolve_candidate(const std::string& candidate) {
-  if (candidate.find('/') == std::string::npos) return candidate;
+  if (candidate.empty()) return "";
+  if (candidate.find('/') == std::string::npos) {
+    // A bare name: the first program of that name in PATH, as a shell would find it.
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+      const size_t colon = std::min(dirs.find(':'), dirs.size());
+      std::string full(colon == 0 ? std::string_view(".") : dirs.substr(0, colon));
+      full.append(1, '/').append(candidate);
+      if (executable_file(full)) return resolve_candidate(full);
+      if (colon == dirs.size()) return "";
+      dirs.remove_prefix(colon + 1);
+    }
+  }
   char* real = realpath(candidate.c_str(), nullptr);
   if (real == nullptr) return "";
   std::string path = real;
   std::free(real);
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(path.c_str(), X_OK) != 0)
-    return "";
-  return path;
+  return executable_file(path) ? path : "";
 }
 
 Outcome run_candidate(const std::vector<std::string>& argv, const std::string& work_dir,

@@ -68,8 +68,8 @@ void Sandbox::copy_from(const std::string& dir, KeepOut keep_out) {
 Outcome run_candidate(const std::vector<std::string>& argv, const std::string& work_dir,
                       const std::string& input_path, const Limits& limits);
 
-// The candidate as the kit calls it from another directory: a path with a slash made absolute,
-// a bare name left for PATH. Empty when a path names nothing executable.
+// The candidate as the kit calls it from another directory: an absolute path, found in PATH for
+// a bare name. Empty when it names nothing executable.
 std::string resolve_candidate(const std::string& candidate);
 
 }  // namespace conform

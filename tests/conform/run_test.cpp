@@ -60,6 +60,8 @@ TEST(Candidate, OneThatCannotBeStartedSaysWhy) {
   EXPECT_EQ(o.code, ENOENT);
   EXPECT_EQ(resolve_candidate("/nonexistent/candidate"), "");
   EXPECT_EQ(resolve_candidate("/"), "");  // a directory is no program
+  EXPECT_EQ(resolve_candidate("no-such-program-anywhere"), "");
+  EXPECT_EQ(resolve_candidate("sh").front(), '/');  // from PATH
 }
 
 TEST(Candidate, EachRunStartsInAnEmptyDirectory) {
