@@ -31,3 +31,23 @@ endif()
 
 add_test(NAME wasm/runner/slow-pipe-reader
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wasm/slow_reader.sh ${CMAKE_CURRENT_BINARY_DIR}/velt-wasi)
+
+# Generated programs as well as the golden cases: the native build's conformance kit runs the
+# WebAssembly programs as a candidate, so any program on which the two builds part is found and
+# shrunk. The kit is native, so it comes from the release build (NATIVE_CONFORM); a tree that
+# has not built it skips these tests.
+set(NATIVE_CONFORM ${CMAKE_SOURCE_DIR}/build/release/conform/conform
+    CACHE FILEPATH "The native conform program that checks the WebAssembly programs")
+function(add_wasm_conform name program)
+  add_test(NAME wasm/conform/${name}
+           COMMAND sh -c "test -x \"$0\" || exit 77; exec \"$0\" \"$@\"" ${NATIVE_CONFORM}
+                   ${program} ${CMAKE_CURRENT_BINARY_DIR}/${program}-wasi ${ARGN} -n 100 --seed 5
+                   --no-suite --timeout 60)
+  set_tests_properties(wasm/conform/${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
+add_wasm_conform(velt velt)
+add_wasm_conform(velt-debug velt --debug)
+if(TARGET tamburk)
+  add_wasm_conform(tamburk tamburk)
+  add_wasm_conform(pelvo pelvo)
+endif()
