@@ -44,7 +44,7 @@ size_t read(Input& in, unsigned char* buf, size_t n, bool* failed) {
 
 void attach(Source& s, Input& in) {
   s.in = &in;
-  s.pos = s.end = 0;
+  s.pos = s.end = s.base = 0;
   s.eof = s.failed = false;
 }
 
@@ -57,6 +57,7 @@ int Source::refill() {
     eof = true;
     return -1;
   }
+  base += end;
   pos = 1;
   end = static_cast<int64_t>(n);
   return buf[0];

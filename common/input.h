@@ -44,6 +44,7 @@ struct Source {
   Input* in = nullptr;
   int64_t pos = 0;
   int64_t end = 0;
+  int64_t base = 0;              // offset in the input of buf[0]
   bool eof = false;              // the input has ended; stays set
   bool failed = false;           // it ended with a read error
   void (*on_error)() = nullptr;  // called at a read error instead of ending quietly
@@ -53,6 +54,8 @@ struct Source {
   int get() { return pos < end ? buf[pos++] : refill(); }
   // Pushes back the byte that the last get returned (never called after -1).
   void unget() { --pos; }
+  // The offset in the input of the byte the next get returns.
+  int64_t offset() const { return base + pos; }
   int refill();
 };
 

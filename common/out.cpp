@@ -13,6 +13,7 @@ namespace {
 struct Buffer {
   Sink sink = stdout_sink("");
   size_t n = 0;
+  size_t written = 0;  // bytes handed to the sink this run
   char buf[kOutBuffer];
 };
 Buffer output;
@@ -51,10 +52,15 @@ namespace out {
 void start(Sink sink) {
   output.sink = sink;
   output.n = 0;
+  output.written = 0;
 }
+
+size_t position() { return output.written + output.n; }
+std::string_view buffered() { return std::string_view(output.buf, output.n); }
 
 void flush() {
   if (output.n > 0) output.sink.write(output.sink.context, output.buf, output.n);
+  output.written += output.n;
   output.n = 0;
 }
 
@@ -69,6 +75,7 @@ void put(const char* s, size_t n) {
   // Long texts (a whole track, a listing) go out directly instead of through the buffer.
   if (n >= sizeof o.buf / 2) {
     o.sink.write(o.sink.context, s, n);
+    o.written += n;
     return;
   }
   std::memcpy(o.buf, s, n);

@@ -55,6 +55,10 @@ void print(const Args&... args) {
 // '%' is printed as itself.
 void format(const char* fmt, long long i, const char* s);
 void flush();
+// Bytes printed so far in this run, those still in the buffer included.
+size_t position();
+// The bytes printed and not yet handed to the sink.
+std::string_view buffered();
 
 }  // namespace out
 }  // namespace common
