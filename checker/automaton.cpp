@@ -2,6 +2,7 @@
 
 #include "common/out.h"
 #include "common/run.h"
+#include "events.h"
 #include "state.h"
 #include "token_texts.h"
 
@@ -17,11 +18,13 @@ namespace {
 [[noreturn]] void lexikalni_chyba(const char* zprava, char* text, int n) {
   text[n] = '\0';
   common::out::format(zprava, radek, text);
+  if constexpr (kEvents) udalosti::zprava("lexical");
   common::end_run(2);
 }
 
 [[noreturn]] void moc_dlouhy() {
   common::out::str("LEX ERROR: moc dlouhy slovo\n");
+  if constexpr (kEvents) udalosti::zprava("too-long");
   common::end_run(1);
 }
 
@@ -38,7 +41,11 @@ const char* automat() {
     const int c = file.get();
     // The input has ended: the token is what it cut off, with no trace line and neither rule
     // of a token's end, and every later call returns the empty text.
-    if (c < 0) return t.text = uloz(text, n);
+    if (c < 0) {
+      t.text = uloz(text, n);
+      if constexpr (kEvents) udalosti::token(true);
+      return t.text;
+    }
     if (n == kMaxText) moc_dlouhy();
     text[n++] = static_cast<char>(c);
     const Prechod p = prechod(s, static_cast<unsigned char>(c));
@@ -54,10 +61,16 @@ const char* automat() {
       t.type = typ_prvniho(p.dalsi, static_cast<unsigned char>(c), t.type);
     if (s == qO3 && p.dalsi == qF) t.type = kPrirad;
     if (c == '\n') ++radek;  // a newline lookahead is counted when it is read again
+    if constexpr (kEvents) udalosti::bajt(s, p.dalsi, static_cast<unsigned char>(c));
     s = p.dalsi;
   }
   if (s == qD1F) t.type = kOperator;  // a sign alone
   if (n == 0) t.type = kRetezec;      // the empty string
+  if constexpr (kEvents) {
+    vydej(uloz(text, n));
+    udalosti::token(false);
+    return t.text;
+  }
   return vydej(uloz(text, n));
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/events.h"
+#include "events.h"
 #include "grammar.h"
 #include "lexer.h"
 #include "state.h"
@@ -35,6 +37,7 @@ void skip_first_line() {
 namespace {
 
 int check(int argc, const char* const* argv, common::Input& source) {
+  if constexpr (kEvents) udalosti::zacatek(argc, argv);
   // A usage error must not look like success: only the bare usage text ends with 0.
   if (argc <= 1) {
     help();
@@ -57,10 +60,12 @@ int check(int argc, const char* const* argv, common::Input& source) {
   common::attach(file, source);
   file.on_error = common::no_such_file;
   skip_first_line();
+  if constexpr (kEvents) udalosti::soubor(argv[argc - 1]);
 
   lex();
   VELT();
 
+  if constexpr (kEvents) udalosti::tabulka();
   show_vars();
   common::out::num(count_vars());
   common::out::ch('\n');
@@ -69,6 +74,7 @@ int check(int argc, const char* const* argv, common::Input& source) {
   common::out::ch('\n');
   show_slepa_kolej();
   show_vysledek();
+  if constexpr (kEvents) udalosti::report();
   return 0;
 }
 
@@ -76,7 +82,9 @@ int check(int argc, const char* const* argv, common::Input& source) {
 
 int run(int argc, const char* const* argv, common::Input source, common::Sink sink) {
   reset_state();
+  if constexpr (kEvents) sink = common::events::start(sink);
   int status = common::run(sink, [&] { return check(argc, argv, source); });
+  if constexpr (kEvents) status = udalosti::konec(status);
   common::close(source);
   file.in = nullptr;
   return status;

@@ -5,6 +5,7 @@
 
 namespace velt {
 
-inline constexpr bool kFastLexer = common::kFastLexer;
+// The build with events reads every token through the automaton, which tells its states.
+inline constexpr bool kFastLexer = common::kFastLexer && EVENTS == 0;
 
 }  // namespace velt

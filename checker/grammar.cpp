@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/nesting.h"
+#include "events.h"
 #include "lexer.h"
 #include "state.h"
 #include "vars.h"
@@ -56,6 +57,7 @@ const char* const M_HLOUBKA = SYNTAX_ERROR "prilis hluboke vnoreni.\n";
 
 [[noreturn]] void syntax(const char* zprava) {
   common::out::format(zprava, radek, t.text);
+  if constexpr (kEvents) udalosti::zprava("syntax");
   common::end_run(3);
 }
 
@@ -64,6 +66,7 @@ void trace(const char* routine) {
     common::out::str(routine);
     common::out::ch('\n');
   }
+  if constexpr (kEvents) udalosti::rutina(routine);
 }
 
 // A text the grammar compares the token with, as its number among the known texts: the lexer
@@ -104,6 +107,7 @@ common::Level uroven() { return common::Level(hloubka, prilis_hluboko); }
 
 void BLOK() {
   // BLOK -> "{" PRIKAZ PR1
+  const Navrat navrat;
   trace("BLOK");
   if (!is("{")) syntax(M1);
   const common::Level level = uroven();
@@ -115,6 +119,7 @@ void BLOK() {
 void PR1() {
   // PR1 -> "}" | PRIKAZ PR1
   // The tail recursion is a loop, so a long block costs no stack.
+  const Navrat navrat;
   for (;;) {
     trace("PR1");
     if (is("}")) {
@@ -129,6 +134,7 @@ void PR1() {
 void PRIKAZ() {
   // PRIKAZ -> CYKLUS | VETVENI | DEFFUNKCE | VSTUP ";" | VYSTUP ";" | VOLFUNKCE ";"
   //         | PRIRAZENI ";"
+  const Navrat navrat;
   trace("PRIKAZ");
   if (is("while")) return CYKLUS();
   if (is("if")) return VETVENI();
@@ -148,6 +154,7 @@ void PRIKAZ() {
 
 void CYKLUS() {
   // CYKLUS -> "while" PODMINKA BLOK
+  const Navrat navrat;
   trace("CYKLUS");
   expect("while", M6);
   PODMINKA();
@@ -156,6 +163,7 @@ void CYKLUS() {
 
 void VETVENI() {
   // VETVENI -> "if" PODMINKA BLOK V1
+  const Navrat navrat;
   trace("VETVENI");
   expect("if", M7);
   PODMINKA();
@@ -165,6 +173,7 @@ void VETVENI() {
 
 void V1() {
   // V1 -> "else" BLOK | e
+  const Navrat navrat;
   trace("V1");
   if (is("else")) {
     lex();
@@ -176,6 +185,7 @@ void V1() {
 
 void DEFFUNKCE() {
   // DEFFUNKCE -> "function" ID "(" F1 ")" BLOK
+  const Navrat navrat;
   trace("DEFFUNKCE");
   expect("function", M12);
   if (t.type != kKlicSlovo) syntax(M9);
@@ -188,6 +198,7 @@ void DEFFUNKCE() {
 
 void F1() {
   // F1 -> VAR P1 | e
+  const Navrat navrat;
   trace("F1");
   if (t.type == kPromenna) {
     lex();
@@ -199,6 +210,7 @@ void F1() {
 
 void P1() {
   // P1 -> "," VAR P1 | e
+  const Navrat navrat;
   for (;;) {
     trace("P1");
     if (is(",")) {
@@ -215,6 +227,7 @@ void P1() {
 
 void VOLFUNKCE() {
   // VOLFUNKCE -> ID "(" F2 ")"
+  const Navrat navrat;
   trace("VOLFUNKCE");
   if (t.type != kKlicSlovo) syntax(M9);
   lex();
@@ -227,6 +240,7 @@ void VOLFUNKCE() {
 
 void F2() {
   // F2 -> LOGVYRAZ P2 | e
+  const Navrat navrat;
   trace("F2");
   if (t.type == kKlicSlovo || is("(") || is("!") || is("-") || t.type == kCislo ||
       t.type == kPromenna || t.type == kRetezec) {
@@ -239,6 +253,7 @@ void F2() {
 
 void P2() {
   // P2 -> "," LOGVYRAZ P2 | e
+  const Navrat navrat;
   for (;;) {
     trace("P2");
     if (is(",")) {
@@ -254,6 +269,7 @@ void P2() {
 
 void VSTUP() {
   // VSTUP -> "read" "(" VAR ")"
+  const Navrat navrat;
   trace("VSTUP");
   expect("read", M18);
   expect("(", M10);
@@ -264,6 +280,7 @@ void VSTUP() {
 
 void VYSTUP() {
   // VYSTUP -> "write" "(" LOGVYRAZ ")"
+  const Navrat navrat;
   trace("VYSTUP");
   expect("write", M19);
   expect("(", M10);
@@ -274,6 +291,7 @@ void VYSTUP() {
 void PRIRAZENI() {
   // PRIRAZENI -> VAR ":=" LOGVYRAZ
   // Both texts are held across later tokens: token texts are never freed.
+  const Navrat navrat;
   trace("PRIRAZENI");
   if (t.type != kPromenna) syntax(M14);
   const char* name = t.text;
@@ -286,6 +304,7 @@ void PRIRAZENI() {
 
 void PODMINKA() {
   // PODMINKA -> "(" LOGVYRAZ ")"
+  const Navrat navrat;
   trace("PODMINKA");
   expect("(", M10);
   LOGVYRAZ();
@@ -294,6 +313,7 @@ void PODMINKA() {
 
 void LOGVYRAZ() {
   // LOGVYRAZ -> LV1 LOGVYRAZ_
+  const Navrat navrat;
   trace("LOGVYRAZ");
   if (!operand() && !is("!")) syntax(M21);
   vyhybka();
@@ -303,6 +323,7 @@ void LOGVYRAZ() {
 
 void LOGVYRAZ_() {
   // LOGVYRAZ_ -> ("&&" | "||") LV1 LOGVYRAZ_ | e
+  const Navrat navrat;
   for (;;) {
     trace("LOGVYRAZ_");
     if (in({"&&", "||"})) {
@@ -319,6 +340,7 @@ void LOGVYRAZ_() {
 
 void LV1() {
   // LV1 -> "!" LV2 | LV2
+  const Navrat navrat;
   trace("LV1");
   if (operand()) return LV2();
   if (!is("!")) syntax(M21);
@@ -329,6 +351,7 @@ void LV1() {
 
 void LV2() {
   // LV2 -> AVYRAZ LV2_
+  const Navrat navrat;
   trace("LV2");
   if (!operand()) syntax(M23);
   AVYRAZ();
@@ -337,6 +360,7 @@ void LV2() {
 
 void LV2_() {
   // LV2_ -> ("<" | ">" | "<=" | ">=" | "<>" | "=") AVYRAZ LV2_ | e
+  const Navrat navrat;
   for (;;) {
     trace("LV2_");
     if (in({"<", ">", "<=", ">=", "<>", "="})) {
@@ -353,6 +377,7 @@ void LV2_() {
 
 void AVYRAZ() {
   // AVYRAZ -> AV1 AVYRAZ_
+  const Navrat navrat;
   trace("AVYRAZ");
   if (!operand()) syntax(M23);
   AV1();
@@ -361,6 +386,7 @@ void AVYRAZ() {
 
 void AVYRAZ_() {
   // AVYRAZ_ -> ("+" | "-") AV1 AVYRAZ_ | e
+  const Navrat navrat;
   for (;;) {
     trace("AVYRAZ_");
     if (in({"+", "-"})) {
@@ -377,6 +403,7 @@ void AVYRAZ_() {
 
 void AV1() {
   // AV1 -> AV2 AV1_
+  const Navrat navrat;
   trace("AV1");
   if (!operand()) syntax(M23);
   AV2();
@@ -385,6 +412,7 @@ void AV1() {
 
 void AV1_() {
   // AV1_ -> ("*" | "/" | "%") AV2 AV1_ | e
+  const Navrat navrat;
   for (;;) {
     trace("AV1_");
     if (in({"*", "/", "%"})) {
@@ -401,6 +429,7 @@ void AV1_() {
 
 void AV2() {
   // AV2 -> AV3 AV2_
+  const Navrat navrat;
   trace("AV2");
   if (!operand()) syntax(M23);
   AV3();
@@ -409,6 +438,7 @@ void AV2() {
 
 void AV2_() {
   // AV2_ -> "^" AV3 AV2_ | e
+  const Navrat navrat;
   for (;;) {
     trace("AV2_");
     if (is("^")) {
@@ -426,6 +456,7 @@ void AV2_() {
 
 void AV3() {
   // AV3 -> VOLFUNKCE | "(" LOGVYRAZ ")" | NUM | VAR | STR
+  const Navrat navrat;
   trace("AV3");
   if (t.type == kKlicSlovo) return VOLFUNKCE();
   if (is("(")) {
@@ -442,11 +473,13 @@ void AV3() {
 
 void VELT() {
   // VELT -> "{" BLOK <end of input>
+  const Navrat navrat;
   trace("VELT");
   if (!is("{")) syntax(M1);
   BLOK();
   if (!file.eof || t.text[0] != '\0') syntax(M2);
   if (debug == 1) common::out::str("SYNTAX OK\n");
+  if constexpr (kEvents) udalosti::prijato();
 }
 
 }  // namespace velt

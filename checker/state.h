@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "common/arena.h"
 #include "common/input.h"
@@ -85,6 +87,22 @@ struct rejstrik {
   size_t pocet = 0;
 };
 extern rejstrik promenne_podle_jmena;
+
+// events (events.cpp, in the build with events only): where the token being read began, the
+// states it went through, the routines open, and the wagons the current step moved.
+struct sledovani {
+  int64_t zacatek = 0;        // offset of the token's first byte
+  int64_t radek_zacatku = 1;  // its line and column
+  int64_t sloupec_zacatku = 1;
+  int64_t zacatek_radku = 0;   // offset of the first byte of the line being read
+  std::vector<uint8_t> stavy;  // the state each byte of the token took the automaton to
+  bool stavu_vic = false;      // more bytes than stavy holds
+  std::vector<const char*> rutiny;
+  std::vector<std::string> presunute;
+  std::vector<std::string>
+      report;  // the variable table as the report prints it: scope, name, value
+};
+extern sledovani sled;
 
 // Back to the state at process start, with the memory of the last run given back, so that
 // every run in one process starts as a new process would.

@@ -5,6 +5,7 @@
 
 #include "common/hash.h"
 #include "common/text.h"
+#include "events.h"
 #include "state.h"
 
 namespace velt {
@@ -55,6 +56,7 @@ void save_var(const char* name, const char* value) {
     char* old = v->value;
     v->value = kopie(value);
     std::free(old);
+    if constexpr (kEvents) udalosti::promenna(name, value, false);
     return;
   }
   rejstrik& r = promenne_podle_jmena;
@@ -65,6 +67,7 @@ void save_var(const char* name, const char* value) {
   promenne = v;
   *slot(r, v->name, v->scope) = v;
   ++r.pocet;
+  if constexpr (kEvents) udalosti::promenna(name, value, true);
 }
 
 void show_vars() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "events.h"
 #include "lexer.h"
 #include "state.h"
 
@@ -107,6 +108,7 @@ void vyhybka() {
       slepa_kolej = w->next;
       pas_pop_front(slepa_kolej_text, static_cast<int64_t>(n));
       pripoj(w, n);
+      if constexpr (kEvents) udalosti::presun(w->text);
     }
     if (std::strcmp(t.text, ")") != 0) {
       size_t n = std::strlen(t.text);
@@ -120,10 +122,12 @@ void vyhybka() {
     pripoj(novy_vagon(t.text, n), n);
   } else {
     common::out::format("SK ERROR: Chyba vyhybky (radek %i).\n", radek, "");
+    if constexpr (kEvents) udalosti::zprava("yard");
     common::end_run(4);
   }
   show_slepa_kolej();
   show_vysledek();
+  if constexpr (kEvents) udalosti::vyhybka();
 }
 
 void show_slepa_kolej() { pas_show(slepa_kolej_text); }
