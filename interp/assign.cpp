@@ -1,4 +1,5 @@
 #include "eval.h"
+#include "events.h"
 #include "expr.h"
 #include "lexer.h"
 #include "postfix.h"
@@ -18,7 +19,9 @@ void vyprazdni(Seznam& s) {
 
 // assignment -> $var "=" L
 void P1() {
+  const Navrat navrat;
   trace("Jsem v P1()\n");
+  vstup("P1");
   if (g.typTokenu != kPromenna) return;
   vyprazdni(g.kolej);
   vyprazdni(g.vysledek);
@@ -43,7 +46,9 @@ void P1() {
   g.zapisVyrazu = 0;
 
   VypisPozpatku(g.tokenyVyrazu);
-  if constexpr (!kTrace) {
+  if constexpr (kEvents) udalosti::zaznam("expression", g.tokenyVyrazu);
+  // The builds with events take the whole way too: they tell each step of it.
+  if constexpr (!kTrace && !kEvents) {
     // Most assignments give a variable one number, text or variable: what the postfix list
     // and the evaluation stack would pass on is that operand's text or the variable's
     // value. The trace build shows both lists, so it takes the whole way.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "events.h"
 #include "state.h"
 #include "trace.h"
 
@@ -39,6 +40,7 @@ namespace {
     common::out::put("Obsah seznamu: ");
     VypisPozpatku(g.OBSAH_PROM);
   }
+  if constexpr (kEvents) udalosti::zprava("end-of-input");
   common::end_run(1);
 }
 
@@ -82,6 +84,7 @@ bool automat() {
     const unsigned char c = DalsiZnak();
     if (g.stav == StavAutomatu::Mezi) g.delka = 0;
     const Krok k = prechod(g.stav, c);
+    if constexpr (kEvents) udalosti::znak(g.stav, k);
     if (k.typ != 0) typ = k.typ;
     switch (k.akce) {
       case Akce::Sber:

@@ -12,4 +12,12 @@ int run(common::Input program, common::Input input, common::Sink sink);
 inline namespace pelvo {
 int run(common::Input program, common::Input input, common::Sink sink);
 }
+// The builds with events (events.h), which tell each step to the observer of
+// common::events.
+inline namespace tamburk_events {
+int run(common::Input program, common::Input input, common::Sink sink);
+}
+inline namespace pelvo_events {
+int run(common::Input program, common::Input input, common::Sink sink);
+}
 }  // namespace interp

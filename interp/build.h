@@ -8,8 +8,14 @@
 #error "INTERP_TRACE must be defined to 0 (tamburk) or 1 (pelvo)"
 #endif
 
-#if INTERP_TRACE
+// The builds with events (EVENTS, common/switches.h) are two more: tamburk_events and
+// pelvo_events.
+#if INTERP_TRACE && defined(EVENTS) && EVENTS
+#define INTERP_BUILD pelvo_events
+#elif INTERP_TRACE
 #define INTERP_BUILD pelvo
+#elif defined(EVENTS) && EVENTS
+#define INTERP_BUILD tamburk_events
 #else
 #define INTERP_BUILD tamburk
 #endif

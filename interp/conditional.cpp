@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "eval.h"
+#include "events.h"
 #include "expr.h"
 #include "lexer.h"
 #include "postfix.h"
@@ -15,12 +16,15 @@ namespace {
 // Reads tokens without executing them up to the "end" that brings the block depth back to
 // zanoreniBloku, and then the token after that "end".
 void preskoc_blok(int zanoreniBloku, const char* cast) {
+  [[maybe_unused]] long long od = 0;
+  if constexpr (kEvents) od = udalosti::konec_tokenu();
   for (int nalezeno = 0; nalezeno != 1;) {
     trace("Cykluju BORMI", cast, ", scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
     DalsiToken();
     if (je("end"_t) && g.zanoreni == zanoreniBloku) nalezeno = 1;
   }
   DalsiToken();
+  if constexpr (kEvents) udalosti::preskoceno(*cast == '\0' ? "then" : "else", od);
 }
 
 }  // namespace
@@ -29,7 +33,9 @@ void preskoc_blok(int zanoreniBloku, const char* cast) {
 // The block not taken is read over token by token until the "end" that brings the block
 // depth back to where it stood: the program text is never kept.
 void P3() {
+  const Navrat navrat;
   trace("Jsem v P3()\n");
+  vstup("P3");
   if (!je("if"_t)) return;
   g.zapisPodminky = 1;
   DalsiToken();
@@ -44,12 +50,14 @@ void P3() {
   kopiruj_text(podminka, VypoctiPostfix(g.vysledek));
   trace("VYPOCITANY IF: ", podminka, "\n\n\n");
   VypisPozpatku(g.tokenyPodminky);
+  if constexpr (kEvents) udalosti::zaznam("condition", g.tokenyPodminky);
   while (JePrazdny(g.tokenyPodminky) != 1) OdeberPrvek(g.tokenyPodminky, 'z');
   if constexpr (kTrace) VypisPozpatku(g.tokenyPodminky);
   g.prevodPodminky = 0;
 
   if (!je("then"_t)) return;
   const int zanoreniThen = g.zanoreni;
+  if constexpr (kEvents) udalosti::podminka(podminka, std::strtoll(podminka, nullptr, 10) != 0);
   if (std::strtoll(podminka, nullptr, 10) != 0) {
     DalsiToken();
     B();
@@ -70,7 +78,9 @@ void P3() {
 
 // After a then-block read over: "else" B, or nothing.
 void z1() {
+  const Navrat navrat;
   trace("Jsem v z1()\n");
+  vstup("z1");
   if (je("endif"_t)) return;
   if (je("else"_t)) {
     DalsiToken();

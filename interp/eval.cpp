@@ -8,6 +8,7 @@
 
 #include "common/known_texts.h"
 #include "common/text.h"
+#include "events.h"
 #include "lexer.h"
 #include "state.h"
 #include "store.h"
@@ -51,6 +52,7 @@ void cislo(double v, char (&vysl)[kText]) {
   }
   if (n < 0 || n > kMaxLen) {
     common::out::put("Vysledek je prilis dlouhy.\n");
+    if constexpr (kEvents) udalosti::zprava("too-long");
     common::end_run(1);
   }
   kopiruj_text(vysl, text);
@@ -59,6 +61,7 @@ void cislo(double v, char (&vysl)[kText]) {
 void vrchol(Seznam& zasobnik, char (&kam)[kText]) {
   kopiruj_text(kam, CtiPrvek(zasobnik, 'z'));
   OdeberPrvek(zasobnik, 'z');
+  if constexpr (kEvents) udalosti::zasobnik("pop", kam);
 }
 
 }  // namespace
@@ -107,8 +110,10 @@ const char* VypoctiPostfix(Seznam& postfix) {
       vrchol(zasobnicek, operand1);
       trace("op1 prirazen po delete - ", operand1, "\n");
       ProvedOperaci("", "!", operand1, vysl);
+      if constexpr (kEvents) udalosti::operace("", "!", operand1, vysl);
       trace("Vysledek: ", vysl, "\n");
       VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
+      if constexpr (kEvents) udalosti::zasobnik("push", vysl);
       trace("Vlozeno\n");
     } else if (dvojclenny(aktPrvek)) {
       vrchol(zasobnicek, operand1);
@@ -117,8 +122,10 @@ const char* VypoctiPostfix(Seznam& postfix) {
       if (JePrazdny(zasobnicek) == 1) trace("Zasobnicek je emty.\n");
       trace("op2 prirazen po delete - ", operand2, "\n");
       ProvedOperaci(operand2, aktPrvek, operand1, vysl);
+      if constexpr (kEvents) udalosti::operace(operand2, aktPrvek, operand1, vysl);
       trace("Vysledek: ", vysl, "\n");
       VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
+      if constexpr (kEvents) udalosti::zasobnik("push", vysl);
       trace("Vlozeno\n");
     } else {
       if (typ == kPromenna) {
@@ -127,6 +134,7 @@ const char* VypoctiPostfix(Seznam& postfix) {
         aktPrvek = g.poznanaHodnota;
       }
       VlozPrvek(zasobnicek, aktPrvek, "", 0, -1, 'z');
+      if constexpr (kEvents) udalosti::zasobnik("push", aktPrvek);
     }
     if constexpr (kTrace) VypisSeznam(zasobnicek);
     OdeberPrvek(postfix, 'k');

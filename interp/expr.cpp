@@ -1,5 +1,6 @@
 #include "expr.h"
 
+#include "events.h"
 #include "lexer.h"
 #include "state.h"
 #include "trace.h"
@@ -35,9 +36,12 @@ bool konec_y() { return jeden_z(kKonecY); }
 
 // L -> A_ L_
 int L() {
+  const Navrat navrat;
   trace("Jsem v L()\n");
+  vstup("L");
   if (!zacatek_vyrazu()) return 0;
-  if constexpr (!kTrace) {
+  // The builds with events walk every level: they tell each routine entered.
+  if constexpr (!kTrace && !kEvents) {
     // On the way down from A_ to F every level only tests that an operand starts here,
     // and on the way back each calls its tail, which ends at once on a token that ends the
     // whole expression; without trace lines to print, an operand can go straight to F and
@@ -60,8 +64,10 @@ int L() {
 
 // L_ -> L1 L_ | empty; the repetition is a loop so a long chain cannot exhaust the stack.
 int L_() {
+  const Navrat navrat;
   for (bool dal = false;; dal = true) {
     trace("Jsem v L_()\n");
+    vstup("L_");
     if (konec_l()) return 1;
     if (!je("&"_t) && !je("|"_t)) return dal ? 1 : 0;
     L1();
@@ -70,7 +76,9 @@ int L_() {
 
 // L1 -> ("&" | "|") A_
 int L1() {
+  const Navrat navrat;
   trace("Jsem v L1()\n");
+  vstup("L1");
   if (!je("&"_t) && !je("|"_t)) return 0;
   DalsiToken();
   A_();
@@ -79,7 +87,9 @@ int L1() {
 
 // A_ -> B_ | "!" B_
 int A_() {
+  const Navrat navrat;
   trace("Jsem v A_()\n");
+  vstup("A_");
   if (zacatek_operandu()) {
     B_();
     return 1;
@@ -92,7 +102,9 @@ int A_() {
 
 // B_ -> A X1
 int B_() {
+  const Navrat navrat;
   trace("Jsem v B_()\n");
+  vstup("B_");
   if (!zacatek_operandu()) return 0;
   A();
   X1();
@@ -101,7 +113,9 @@ int B_() {
 
 // X1 -> O A | empty
 int X1() {
+  const Navrat navrat;
   trace("Jsem v X1(), token: ", g.aktToken, "\n");
+  vstup("X1");
   if (konec_x1()) return 1;
   if (!porovnani()) return 0;
   O();
@@ -111,7 +125,9 @@ int X1() {
 
 // O -> "<" | ">" | "<=" | ">=" | "!=" | "=="
 int O() {
+  const Navrat navrat;
   trace("Jsem v O()\n");
+  vstup("O");
   if (!porovnani()) return 0;
   DalsiToken();
   return 1;
@@ -119,7 +135,9 @@ int O() {
 
 // A -> T U
 int A() {
+  const Navrat navrat;
   trace("Jsem v A()\n");
+  vstup("A");
   if (!zacatek_operandu()) return 0;
   T();
   U();
@@ -128,8 +146,10 @@ int A() {
 
 // U -> A1 U | empty
 int U() {
+  const Navrat navrat;
   for (bool dal = false;; dal = true) {
     trace("Jsem v U()\n");
+    vstup("U");
     if (je("+"_t) || je("-"_t)) {
       A1();
       continue;
@@ -141,7 +161,9 @@ int U() {
 
 // A1 -> ("+" | "-") T
 int A1() {
+  const Navrat navrat;
   trace("Jsem v A1()\n");
+  vstup("A1");
   if (!je("+"_t) && !je("-"_t)) return 0;
   DalsiToken();
   T();
@@ -150,7 +172,9 @@ int A1() {
 
 // T -> R X
 int T() {
+  const Navrat navrat;
   trace("Jsem v T()\n");
+  vstup("T");
   if (!zacatek_operandu()) return 0;
   R();
   X();
@@ -159,8 +183,10 @@ int T() {
 
 // X -> T1 X | empty
 int X() {
+  const Navrat navrat;
   for (bool dal = false;; dal = true) {
     trace("Jsem v X()\n");
+    vstup("X");
     if (konec_x()) return 1;
     if (je("*"_t) || je("/"_t)) {
       T1();
@@ -172,7 +198,9 @@ int X() {
 
 // T1 -> ("*" | "/") R
 int T1() {
+  const Navrat navrat;
   trace("Jsem v T1()\n");
+  vstup("T1");
   if (!je("*"_t) && !je("/"_t)) return 0;
   DalsiToken();
   R();
@@ -181,7 +209,9 @@ int T1() {
 
 // R -> F Y
 int R() {
+  const Navrat navrat;
   trace("Jsem v R()\n");
+  vstup("R");
   if (!zacatek_operandu()) return 0;
   F();
   Y();
@@ -190,8 +220,10 @@ int R() {
 
 // Y -> "." F Y | empty
 int Y() {
+  const Navrat navrat;
   for (bool dal = false;; dal = true) {
     trace("Jsem v Y()\n");
+    vstup("Y");
     if (konec_y()) return 1;
     if (je("."_t)) {
       DalsiToken();
@@ -204,7 +236,9 @@ int Y() {
 
 // F -> "(" L ")" | number | variable | string | V
 int F() {
+  const Navrat navrat;
   trace("Jsem v F()\n");
+  vstup("F");
   if (je("("_t)) {
     const common::Level level = uroven();
     DalsiToken();
@@ -227,7 +261,9 @@ int F() {
 
 // V -> word "(" W ")"
 int V() {
+  const Navrat navrat;
   trace("Jsem v V()\n");
+  vstup("V");
   if (g.typTokenu != kSlovo) return 0;
   DalsiToken();
   if (!je("("_t)) return 0;
@@ -241,7 +277,9 @@ int V() {
 
 // W -> S_ | empty
 int W() {
+  const Navrat navrat;
   trace("Jsem v W()\n");
+  vstup("W");
   if (zacatek_vyrazu()) {
     S_();
     return 1;
@@ -251,14 +289,18 @@ int W() {
 
 // S_ -> L S1 and S1 -> "," S_ | empty, the argument list walked as a loop.
 int S_() {
+  const Navrat navrat;
   trace("Jsem v S_()\n");
+  vstup("S_");
   if (!zacatek_vyrazu()) return 0;
   for (;;) {
     L();
     trace("Jsem v S1()\n");
+    vstup("S1");
     if (!je(","_t)) return 1;
     DalsiToken();
     trace("Jsem v S_()\n");
+    vstup("S_");
     if (!zacatek_vyrazu()) return 1;
   }
 }

@@ -40,7 +40,8 @@
 
 namespace interp::inline INTERP_BUILD {
 
-inline constexpr bool kFastLexer = common::kFastLexer;
+// The builds with events read every token through the automaton, which tells its states.
+inline constexpr bool kFastLexer = common::kFastLexer && EVENTS == 0;
 
 // Only the lexer includes this; the helpers are its own.
 namespace fast_path {

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "events.h"
 #include "lexer.h"
 #include "state.h"
 #include "statements.h"
@@ -45,20 +46,26 @@ void konec_prikazu() {
 
 // read -> "read" "(" $var ")"
 void I() {
+  const Navrat navrat;
   trace("Jsem v I()\n");
+  vstup("I");
   if (!zacatek_prikazu("read"_t)) return;
   trace("\nquondel cte");
   char pomm[kText];
   cti_slovo(pomm);
   ULOZ_PROMENNOU(g.OBSAH_PROM, g.aktToken, pomm, 1);
+  if constexpr (kEvents) udalosti::cteni(g.aktToken, pomm);
   konec_prikazu();
 }
 
 // write -> "write" "(" $var ")"
 void J() {
+  const Navrat navrat;
   trace("Jsem v J()\n");
+  vstup("J");
   if (!zacatek_prikazu("write"_t)) return;
   POZNEJ_HODNOTU(g.aktToken, 1);
+  if constexpr (kEvents) udalosti::zapis(g.aktToken, g.poznanaHodnota);
   trace("\nquondel pise obsah:", g.poznanaHodnota);
   konec_prikazu();
 }

@@ -1,6 +1,7 @@
 #include "lexer.h"
 
 #include "automaton.h"
+#include "events.h"
 #include "fast_path.h"
 #include "state.h"
 #include "trace.h"
@@ -38,16 +39,19 @@ void DalsiToken() {
   if (g.lexChyba) common::end_run(1);
   if (!(kFastLexer && fast_token()) && !automat()) return;
   po_tokenu();
+  if constexpr (kEvents) udalosti::token();
 }
 
 void token_automatem() {
   if (g.lexChyba) common::end_run(1);
   if (!automat()) return;
   po_tokenu();
+  if constexpr (kEvents) udalosti::token();
 }
 
 void LexikalniChyba(std::int64_t radek, std::int64_t sloupec) {
   common::out::print("\nLexikalni chyba na radku ", radek, ", sloupec ", sloupec, " \n");
+  if constexpr (kEvents) udalosti::zprava("lexical");
 }
 
 }  // namespace interp::inline INTERP_BUILD

@@ -1,3 +1,4 @@
+#include "events.h"
 #include "expr.h"
 #include "lexer.h"
 #include "program.h"
@@ -11,7 +12,9 @@ namespace interp::inline INTERP_BUILD {
 // Without the program text there is no way back to the condition: it is only recognised,
 // and the block runs once.
 void P2() {
+  const Navrat navrat;
   trace("Jsem v P2()\n");
+  vstup("P2");
   if (!je("while"_t)) return;
   DalsiToken();
   L();

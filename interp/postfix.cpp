@@ -4,6 +4,7 @@
 
 #include "common/known_texts.h"
 #include "common/text.h"
+#include "events.h"
 #include "state.h"
 #include "trace.h"
 
@@ -127,16 +128,21 @@ void PrevedNaPostfix() {
   if (vstup == &g.tokenyVyrazu) {
     while (JePrazdny(*vstup) != 1) {
       Preved(*vstup->posledni);
+      if constexpr (kEvents) udalosti::prevod(*vstup->posledni);
       OdeberPrvek(*vstup, 'k');
     }
   } else {
-    for (const Prvek* t = vstup->posledni; t != nullptr; t = t->predchozi) Preved(*t);
+    for (const Prvek* t = vstup->posledni; t != nullptr; t = t->predchozi) {
+      Preved(*t);
+      if constexpr (kEvents) udalosti::prevod(*t);
+    }
   }
 
   while (JePrazdny(g.kolej) != 1) {
     vyhan();
     OdeberPrvek(g.kolej, 'z');
   }
+  if constexpr (kEvents) udalosti::prevod_hotov();
   while (JePrazdny(g.tokenyVyrazu) != 1) OdeberPrvek(g.tokenyVyrazu, 'k');
 
   if constexpr (kTrace) {

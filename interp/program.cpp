@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "events.h"
 #include "expr.h"
 #include "lexer.h"
 #include "state.h"
@@ -12,6 +13,7 @@ namespace {
 [[noreturn]] void syntakticka_chyba(const char* slovo, const char* ocekavano) {
   common::out::print(slovo, " chyba: na radku ", g.aktRadek, " blizko '", g.aktToken, "', ",
                      ocekavano, ".\n");
+  if constexpr (kEvents) udalosti::zprava("syntax");
   common::end_run(1);
 }
 
@@ -19,7 +21,9 @@ namespace {
 
 // program -> block
 void S() {
+  const Navrat navrat;
   trace("Jsem v S()\n");
+  vstup("S");
   if (!je("begin"_t)) syntakticka_chyba("Syntaktickak", "ocekavano '{'");
   B();
   // A complete program ends in the lexer, at the end of the input after its last "end";
@@ -29,7 +33,9 @@ void S() {
 
 // block -> "begin" C "end"
 void B() {
+  const Navrat navrat;
   trace("Jsem v B()\n");
+  vstup("B");
   if (!je("begin"_t)) syntakticka_chyba("Syntakticka", "ocekavano '{'");
   const common::Level level = uroven();
   DalsiToken();
@@ -44,9 +50,11 @@ void B() {
 // constant stack; the trace still reports one return per ";" crossed, after the last
 // statement, as the unwinding of nested lists would.
 void C() {
+  const Navrat navrat;
   long prekroceno = 0;
   for (;;) {
     trace("Jsem v C() - ", g.aktToken, "\n");
+    vstup("C");
     if (je("end"_t)) break;
     if (!je(";"_t) && g.typTokenu != kPromenna && g.typTokenu != kSlovo) break;
     P();
@@ -59,7 +67,10 @@ void C() {
 }
 
 void P() {
+  const Navrat navrat;
   trace("Jsem v P()\n");
+  vstup("P");
+  const Statement statement;
   switch (g.idTokenu) {
     case ";"_t:
     case "endif"_t:

@@ -1,6 +1,8 @@
 #include "run.h"
 
+#include "common/events.h"
 #include "common/run.h"
+#include "events.h"
 #include "lexer.h"
 #include "program.h"
 #include "state.h"
@@ -9,6 +11,7 @@ namespace interp::inline INTERP_BUILD {
 namespace {
 
 int interpret(common::Input& program, common::Input& input) {
+  if constexpr (kEvents) udalosti::zacatek();
   if (!common::open(program, "komando1")) common::no_such_file();
   novy_vstup(program);
   common::attach(g.standardniVstup, input);
@@ -21,7 +24,9 @@ int interpret(common::Input& program, common::Input& input) {
 
 int run(common::Input program, common::Input input, common::Sink sink) {
   reset();
+  if constexpr (kEvents) sink = common::events::start(sink);
   int status = common::run(sink, [&] { return interpret(program, input); });
+  if constexpr (kEvents) status = udalosti::konec(status);
   common::close(program);
   g.soubor = nullptr;
   g.standardniVstup.in = nullptr;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "events.h"
+
 namespace interp::inline INTERP_BUILD {
 
 Stav g;
@@ -17,6 +19,7 @@ void reset() {
 
 void prilis_hluboke_vnoreni() {
   common::out::print("Prilis hluboke vnoreni na radku ", g.aktRadek, ".\n");
+  if constexpr (kEvents) udalosti::zprava("nesting");
   common::end_run(1);
 }
 

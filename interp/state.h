@@ -95,6 +95,23 @@ struct Stav {
 
 extern Stav g;
 
+// The builds with events (events.cpp) keep besides: where the token being read began, the
+// states it went through, the routines open, and where the current and the last token end.
+struct Sledovani {
+  std::int64_t zacatek = 0;  // offset of the first character of the token being read
+  std::int64_t radek = 0;    // its line (counted from 0, as the lexer counts) and column
+  std::int64_t sloupec = 0;
+  std::vector<std::uint8_t> stavy;  // the state each character took the automaton to
+  bool stavu_vic = false;           // more characters than stavy holds
+  std::int64_t zacatek_tokenu = 0;  // the current token
+  std::int64_t konec_tokenu = 0;
+  std::int64_t konec_predchoziho = 0;  // the token before it
+  std::int64_t tokenu = 0;             // tokens read so far
+  std::vector<const char*> rutiny;
+  std::vector<std::int64_t> prikazy;  // open statements: their start, then tokens read at it
+};
+extern Sledovani sled;
+
 // Back to the state a new process starts with, the memory of the last run given back.
 void reset();
 

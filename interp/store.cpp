@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "events.h"
 #include "lexer.h"
 #include "state.h"
 #include "trace.h"
@@ -91,13 +92,16 @@ void ULOZ_PROMENNOU(Seznam& seznam, const char* nazev, const char* hodnota, int 
   scope = 1;
   Rejstrik& index = rejstrik_seznamu(seznam);
   const std::uint32_t hash = hash_jmena(nazev);
-  if constexpr (kTrace) {
+  // The builds with events file each at once too: they tell whether a variable is new.
+  if constexpr (kTrace || kEvents) {
     if (const std::size_t i = najdi(index, nazev, hash); i != kNenalezeno) {
       zmen_promennou(index, i, hodnota);
+      if constexpr (kEvents) udalosti::ulozeni(nazev, hodnota, false);
       return;
     }
     trace("nova promenna");
     zaindexuj(index, vloz_mimo_rejstrik(seznam, nazev, hodnota, kPromenna, scope, 'z'), hash);
+    if constexpr (kEvents) udalosti::ulozeni(nazev, hodnota, true);
   } else {
     predem(index, hash);
     Odklad& o = g.odklad;
@@ -120,11 +124,14 @@ void POZNEJ_HODNOTU(const char* nazev, int /*scope*/) {
     if (z->delka == 0) vykresli(v, *z);
     common::out::put(z->text, z->delka);
   }
+  if constexpr (kEvents) udalosti::vypis_promennych();
   if (std::size_t i = najdi(index, nazev); i != kNenalezeno) {
     kopiruj_text(g.poznanaHodnota, index.zaznamy[i].uzel->hodnota);
+    if constexpr (kEvents) udalosti::hodnota(nazev, g.poznanaHodnota, true);
   } else {
     trace("PROMENNA NENALEZENA!!!\n");
     g.poznanaHodnota[0] = '\0';
+    if constexpr (kEvents) udalosti::hodnota(nazev, "", false);
   }
 }
 
