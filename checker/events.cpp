@@ -91,7 +91,7 @@ void zacatek(int argc, const char* const* argv) {
 void soubor(const char* jmeno) {
   // A first line passed over is line 1; the program's text begins after its newline.
   if (radek > 1) sled.zacatek_radku = file.offset();
-  Event("file").text("name", jmeno).flag("debug", debug == 1).num("skipped", file.offset()).emit();
+  Event("file").text("name", jmeno).flag("debug", debug == 1).num("begins", file.offset()).emit();
 }
 
 void bajt(Stav pred, Stav po, unsigned char c) {

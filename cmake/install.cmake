@@ -10,6 +10,10 @@ set(_programs velt)
 if(TARGET tamburk)
   list(APPEND _programs tamburk pelvo)
 endif()
+if(TARGET steps)
+  list(APPEND _programs steps)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/steps.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 install(TARGETS ${_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 foreach(_program ${_programs})
@@ -48,7 +52,8 @@ komando1, executing every statement the moment it has recognised it;\n\
 pelvo is the same interpreter with trace lines that name every grammar\n\
 routine it enters. velt checks a program of the second language and\n\
 prints the trace of a shunting-yard conversion and a table of the\n\
-assigned variables. Manual pages, language guides and example programs\n\
+assigned variables. steps runs any of the three and writes what it\n\
+does, step by step, as JSON Lines. Manual pages, language guides and example programs\n\
 are included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -11,7 +11,7 @@ build=${1:-build/release}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-programs=(velt tamburk pelvo)
+programs=(velt tamburk pelvo steps)
 prefix=/opt/languages
 root=$work/root
 inst=$root$prefix
@@ -163,6 +163,8 @@ for page in tamburk pelvo; do
   check "$page.1 lints and renders" man_page "$man1/$page.1" \
     "NAME,SYNOPSIS,DESCRIPTION,THE LANGUAGE,FILES,EXIT STATUS,EXAMPLES,LIMITS,SEE ALSO"
 done
+check "steps.1 lints and renders" man_page "$man1/steps.1" \
+  "NAME,SYNOPSIS,DESCRIPTION,EXIT STATUS,EXAMPLES,SEE ALSO"
 check "tamburk.1 and pelvo.1 describe the language alike" same_language_section
 check "cpack -G DEB" build_package
 check "package holds the programs, manual pages and guides" package_contents
