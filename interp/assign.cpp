@@ -26,6 +26,7 @@ void P1() {
   vyprazdni(g.kolej);
   vyprazdni(g.vysledek);
   trace("promena je ", g.aktToken, " QQQQQQQQQQQQQ");
+  if constexpr (kEvents) udalosti::prirazeni(g.aktToken);
   char promennapom[kText];
   kopiruj_text(promennapom, g.aktToken);
   DalsiToken();
@@ -38,11 +39,13 @@ void P1() {
   VlozPrvek(g.tokenyVyrazu, g.aktToken, "", g.typTokenu, -1, 'z');
   if (L() == 0) {
     trace("Nepriradil\n");
+    if constexpr (kEvents) udalosti::vyraz(false);
     g.zapisVyrazu = 0;
     vyprazdni(g.tokenyVyrazu);
     return;
   }
   trace("Proslo prirazeni\n");
+  if constexpr (kEvents) udalosti::vyraz(true);
   g.zapisVyrazu = 0;
 
   VypisPozpatku(g.tokenyVyrazu);
@@ -67,11 +70,13 @@ void P1() {
   PrevedNaPostfix();
   const char* hodnotaprom = VypoctiPostfix(g.vysledek);
   trace("Vysledek postfixu je: ", hodnotaprom, "\n");
+  if constexpr (kEvents) udalosti::hodnota_prirazeni(hodnotaprom);
   ULOZ_PROMENNOU(g.OBSAH_PROM, promennapom, hodnotaprom, g.zanoreni);
   if constexpr (kTrace) {
     common::out::put("pisu promenny \n");
     VypisPozpatku(g.OBSAH_PROM);
     common::out::put("dopsal jsem promenny \n");
+    if constexpr (kEvents) udalosti::vypis_po_prirazeni();
   }
 }
 

@@ -18,11 +18,13 @@ namespace {
 void preskoc_blok(int zanoreniBloku, const char* cast) {
   [[maybe_unused]] long long od = 0;
   if constexpr (kEvents) od = udalosti::konec_tokenu();
+  if constexpr (kEvents) udalosti::preskakuje(cast);
   for (int nalezeno = 0; nalezeno != 1;) {
     trace("Cykluju BORMI", cast, ", scope je ", g.zanoreni, ", obsah je ", g.aktToken, "\n");
     DalsiToken();
     if (je("end"_t) && g.zanoreni == zanoreniBloku) nalezeno = 1;
   }
+  if constexpr (kEvents) udalosti::preskakuje(nullptr);
   DalsiToken();
   if constexpr (kEvents) udalosti::preskoceno(*cast == '\0' ? "then" : "else", od);
 }
@@ -46,9 +48,11 @@ void P3() {
   g.prevodPodminky = 1;
   PrevedNaPostfix();
   trace("skoncil vlacek ifu\n");
+  if constexpr (kEvents) udalosti::podminka_prevedena();
   char podminka[kText];
   kopiruj_text(podminka, VypoctiPostfix(g.vysledek));
   trace("VYPOCITANY IF: ", podminka, "\n\n\n");
+  if constexpr (kEvents) udalosti::hodnota_podminky(podminka);
   VypisPozpatku(g.tokenyPodminky);
   if constexpr (kEvents) udalosti::zaznam("condition", g.tokenyPodminky);
   while (JePrazdny(g.tokenyPodminky) != 1) OdeberPrvek(g.tokenyPodminky, 'z');
@@ -57,8 +61,8 @@ void P3() {
 
   if (!je("then"_t)) return;
   const int zanoreniThen = g.zanoreni;
-  if constexpr (kEvents) udalosti::podminka(podminka, std::strtoll(podminka, nullptr, 10) != 0);
   if (std::strtoll(podminka, nullptr, 10) != 0) {
+    if constexpr (kEvents) udalosti::podminka(podminka, true);
     DalsiToken();
     B();
     if (je("else"_t)) {
@@ -67,12 +71,14 @@ void P3() {
     }
   } else {
     trace("obsah je ", g.aktToken, ", scope je ", g.zanoreni, "\n");
+    if constexpr (kEvents) udalosti::podminka(podminka, false);
     preskoc_blok(zanoreniThen, "");
     z1();
   }
   if (je("endif"_t)) {
     DalsiToken();
     trace("KONCIM P3, token je ", g.aktToken, "\n");
+    if constexpr (kEvents) udalosti::konec_podminky();
   }
 }
 

@@ -61,7 +61,6 @@ void cislo(double v, char (&vysl)[kText]) {
 void vrchol(Seznam& zasobnik, char (&kam)[kText]) {
   kopiruj_text(kam, CtiPrvek(zasobnik, 'z'));
   OdeberPrvek(zasobnik, 'z');
-  if constexpr (kEvents) udalosti::zasobnik("pop", kam);
 }
 
 }  // namespace
@@ -96,6 +95,7 @@ const char* VypoctiPostfix(Seznam& postfix) {
     common::out::put("Pred initem - obsah:\n");
     VypisSeznam(postfix);
   }
+  if constexpr (kEvents) udalosti::vyhodnoceni(postfix);
   Seznam zasobnicek;
   InicializujSeznam(zasobnicek);
   char operand1[kText], operand2[kText], vysl[kText];
@@ -107,39 +107,49 @@ const char* VypoctiPostfix(Seznam& postfix) {
     const int typ = CtiTyp(postfix, 'k');
     trace("Fce VypoctiPostfix aktPrvek:", aktPrvek, ", typ - ", typ, "\n");
     if (common::same(aktPrvek, "!")) {
+      if constexpr (kEvents) udalosti::prvek(aktPrvek, typ);
       vrchol(zasobnicek, operand1);
       trace("op1 prirazen po delete - ", operand1, "\n");
+      if constexpr (kEvents) udalosti::odebrano(1, operand1, JePrazdny(zasobnicek) == 1);
       ProvedOperaci("", "!", operand1, vysl);
-      if constexpr (kEvents) udalosti::operace("", "!", operand1, vysl);
       trace("Vysledek: ", vysl, "\n");
+      if constexpr (kEvents) udalosti::operace("", "!", operand1, vysl);
       VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
-      if constexpr (kEvents) udalosti::zasobnik("push", vysl);
       trace("Vlozeno\n");
+      if constexpr (kEvents) udalosti::vlozeno(vysl, true);
     } else if (dvojclenny(aktPrvek)) {
+      if constexpr (kEvents) udalosti::prvek(aktPrvek, typ);
       vrchol(zasobnicek, operand1);
       trace("op1 prirazen po delete - ", operand1, "\n");
+      if constexpr (kEvents) udalosti::odebrano(1, operand1, JePrazdny(zasobnicek) == 1);
       vrchol(zasobnicek, operand2);
       if (JePrazdny(zasobnicek) == 1) trace("Zasobnicek je emty.\n");
       trace("op2 prirazen po delete - ", operand2, "\n");
+      if constexpr (kEvents) udalosti::odebrano(2, operand2, JePrazdny(zasobnicek) == 1);
       ProvedOperaci(operand2, aktPrvek, operand1, vysl);
-      if constexpr (kEvents) udalosti::operace(operand2, aktPrvek, operand1, vysl);
       trace("Vysledek: ", vysl, "\n");
+      if constexpr (kEvents) udalosti::operace(operand2, aktPrvek, operand1, vysl);
       VlozPrvek(zasobnicek, vysl, "", 0, -1, 'z');
-      if constexpr (kEvents) udalosti::zasobnik("push", vysl);
       trace("Vlozeno\n");
+      if constexpr (kEvents) udalosti::vlozeno(vysl, true);
     } else {
+      if constexpr (kEvents)
+        if (typ != kPromenna) udalosti::prvek(aktPrvek, typ);
       if (typ == kPromenna) {
         trace("Poznavam promennou ve fci vypoctiPostfix!!!!!!!!\n");
+        if constexpr (kEvents) udalosti::prvek(aktPrvek, typ);
         POZNEJ_HODNOTU(aktPrvek, g.zanoreni);
         aktPrvek = g.poznanaHodnota;
       }
       VlozPrvek(zasobnicek, aktPrvek, "", 0, -1, 'z');
-      if constexpr (kEvents) udalosti::zasobnik("push", aktPrvek);
+      if constexpr (kEvents) udalosti::vlozeno(aktPrvek, false);
     }
     if constexpr (kTrace) VypisSeznam(zasobnicek);
+    if constexpr (kEvents) udalosti::pruchod(zasobnicek);
     OdeberPrvek(postfix, 'k');
   }
   trace("Skoncil cyklus\n");
+  if constexpr (kEvents) udalosti::vyhodnoceno(CtiPrvek(zasobnicek, 'z'));
 
   kopiruj_text(vysledekVypoctu, CtiPrvek(zasobnicek, 'z'));
   while (JePrazdny(zasobnicek) != 1) OdeberPrvek(zasobnicek, 'z');

@@ -162,6 +162,7 @@ void token() {
   e.close()
       .flag("states_cut", sled.stavu_vic)
       .num("depth", g.zanoreni)
+      .text("reading_over", sled.preskakuje != nullptr ? sled.preskakuje : "")
       .flag("recorded_expression", g.zapisVyrazu == 1)
       .flag("recorded_condition", g.zapisPodminky == 1)
       .emit();
@@ -176,6 +177,7 @@ void vstup(const char* rutina) {
       .text("routine", rutina)
       .text("production", pravidlo(rutina))
       .num("depth", static_cast<long long>(sled.rutiny.size()))
+      .text("token", g.aktToken)
       .emit();
 }
 
@@ -194,8 +196,9 @@ void odchod(int otevreno) {
 void prikaz() {
   sled.prikazy.push_back(sled.zacatek_tokenu);
   sled.prikazy.push_back(sled.tokenu);
+  sled.druhy.push_back(druh_prikazu());
   Event("statement")
-      .text("kind", druh_prikazu())
+      .text("kind", sled.druhy.back())
       .num("start", sled.zacatek_tokenu)
       .text("token", g.aktToken)
       .emit();
@@ -209,7 +212,12 @@ void konec_prikazu(int) {
   // The statement's last token is the one before the current; a statement that took no
   // token is empty.
   const std::int64_t konec = sled.tokenu == tokenu ? zacatek : sled.konec_predchoziho;
-  Event("statement_end").num("start", zacatek).num("end", konec).emit();
+  Event("statement_end")
+      .text("kind", sled.druhy.back())
+      .num("start", zacatek)
+      .num("end", konec)
+      .emit();
+  sled.druhy.pop_back();
 }
 
 void zaznam(const char* co, const Seznam& tokeny) {
@@ -221,20 +229,39 @@ void zaznam(const char* co, const Seznam& tokeny) {
 
 void prevod(const Prvek& t) {
   Event e("convert");
-  e.text("token", t.nazev);
+  e.text("token", t.nazev).text("case", sled.pripad).text("top", sled.vrchol).open("moved");
+  for (const std::string& m : sled.presunute) e.item(m);
+  e.close();
   texty(e, "siding", g.kolej.prvni, false);
   texty(e, "result", g.vysledek.posledni, true);
   e.emit();
+  sled.presunute.clear();
 }
 
 void prevod_hotov() {
   Event e("converted");
+  e.open("moved");
+  for (const std::string& m : sled.presunute) e.item(m);
+  e.close();
   texty(e, "result", g.vysledek.posledni, true);
   e.emit();
+  sled.presunute.clear();
 }
 
-void zasobnik(const char* akce, const char* hodnota) {
-  Event("stack").text("action", akce).text("value", hodnota).emit();
+void prevod_zacatek() {
+  sled.presunute.clear();
+  Event("converting").text("list", g.prevodPodminky == 1 ? "condition" : "expression").emit();
+}
+
+void presun(const char* text) { sled.presunute.emplace_back(text); }
+
+void pripad(const char* pripad, const char* vrchol) {
+  sled.pripad = pripad;
+  sled.vrchol = vrchol;
+}
+
+void vlozeno(const char* hodnota, bool vysledek) {
+  Event("stack").text("action", "push").text("value", hodnota).flag("result", vysledek).emit();
 }
 
 void operace(const char* a, const char* op, const char* b, const char* vysledek) {
@@ -256,7 +283,7 @@ void ulozeni(const char* nazev, const char* hodnota, bool nova) {
 
 void vypis_promennych() {
   Event e("store");
-  e.text("action", "listed");
+  e.text("action", "listed").text("order", "newest-first");
   // Every variable has one node, of scope 1; the listing runs from the newest.
   const auto& vypisy = g.vypisyPromennych.vypisy;
   std::vector<const Prvek*> v;
@@ -283,8 +310,70 @@ void zapis(const char* nazev, const char* hodnota) {
 }
 
 void podminka(const char* hodnota, bool then) {
-  Event("decision").text("value", hodnota).text("runs", then ? "then" : "else").emit();
+  Event("decision")
+      .text("value", hodnota)
+      .text("runs", then ? "then" : "else")
+      .text("token", g.aktToken)
+      .num("depth", g.zanoreni)
+      .emit();
 }
+
+void konec_bloku() { Event("block_end").text("token", g.aktToken).emit(); }
+
+void prirazeni(const char* promenna) { Event("assignment").text("name", promenna).emit(); }
+
+void vyraz(bool rozpoznan) { Event("expression").flag("recognised", rozpoznan).emit(); }
+
+void hodnota_prirazeni(const char* hodnota) { Event("value").text("value", hodnota).emit(); }
+
+void vypis_po_prirazeni() {
+  Event e("store");
+  e.text("action", "listed").text("order", "oldest-first");
+  polozky(e, g.OBSAH_PROM.posledni, true);
+  e.emit();
+}
+
+void preskakuje(const char* cast) {
+  sled.preskakuje = cast == nullptr ? nullptr : *cast == '\0' ? "then" : "else";
+}
+
+void podminka_prevedena() { Event("condition_converted").emit(); }
+
+void hodnota_podminky(const char* hodnota) {
+  Event("condition_value").text("value", hodnota).emit();
+}
+
+void konec_podminky() { Event("conditional_end").text("token", g.aktToken).emit(); }
+
+void vyhodnoceni(const Seznam& postfix) {
+  Event e("evaluate");
+  e.flag("condition", g.prevodPodminky == 1);
+  texty(e, "postfix", postfix.posledni, true);
+  e.emit();
+}
+
+void prvek(const char* text, int typ) {
+  Event("element").text("text", text).num("type", typ).emit();
+}
+
+void odebrano(int operand, const char* hodnota, bool prazdny) {
+  Event("stack")
+      .text("action", "pop")
+      .text("value", hodnota)
+      .num("operand", operand)
+      .flag("emptied", prazdny)
+      .emit();
+}
+
+void pruchod(const Seznam& zasobnik) {
+  Event e("pass");
+  texty(e, "stack", zasobnik.prvni, false);
+  e.emit();
+}
+
+void vyhodnoceno(const char* hodnota) { Event("evaluated").text("value", hodnota).emit(); }
+
+void cteni_zacatek() { Event("reading").emit(); }
 
 void preskoceno(const char* cast, long long od) {
   Event("skipped").text("part", cast).num("start", od).num("end", sled.konec_predchoziho).emit();

@@ -19,12 +19,12 @@ void token();  // the token is current, its depth kept and its recording done
 void vstup(const char* rutina);
 int otevreno();
 void odchod(int otevreno);
-void prikaz();                                         // a statement begins with the current token
-void konec_prikazu(int otevreno);                      // and ends, the token after it current
-void zaznam(const char* co, const Seznam& tokeny);     // recorded tokens, listed
-void prevod(const Prvek& t);                           // one token of the conversion taken
-void prevod_hotov();                                   // the siding emptied into the result
-void zasobnik(const char* akce, const char* hodnota);  // "push" or "pop"
+void prikaz();                                      // a statement begins with the current token
+void konec_prikazu(int otevreno);                   // and ends, the token after it current
+void zaznam(const char* co, const Seznam& tokeny);  // recorded tokens, listed
+void prevod(const Prvek& t);                        // one token of the conversion taken
+void prevod_hotov();                                // the siding emptied into the result
+void vlozeno(const char* hodnota, bool vysledek);   // pushed: an operation's result, or not
 void operace(const char* a, const char* op, const char* b, const char* vysledek);
 void ulozeni(const char* nazev, const char* hodnota, bool nova);
 void vypis_promennych();  // the store listed, newest first
@@ -35,6 +35,25 @@ void podminka(const char* hodnota, bool then);
 void preskoceno(const char* cast, long long od);
 long long konec_tokenu();  // the end of the current token
 void zprava(const char* druh);
+// For the trace build's lines, each told right after the line it stands for.
+void konec_bloku();                    // B consumed its "end" and read the next token
+void prirazeni(const char* promenna);  // an assignment to promenna begins
+void vyraz(bool rozpoznan);            // its expression recognised, or not
+void hodnota_prirazeni(const char* hodnota);
+void vypis_po_prirazeni();          // the store listed oldest first after an assignment
+void preskakuje(const char* cast);  // reading over a block begins (null: it ends)
+void podminka_prevedena();
+void hodnota_podminky(const char* hodnota);
+void konec_podminky();
+void vyhodnoceni(const Seznam& postfix);                        // the evaluation begins
+void prvek(const char* text, int typ);                          // one postfix element taken
+void odebrano(int operand, const char* hodnota, bool prazdny);  // popped as operand 1 or 2
+void pruchod(const Seznam& zasobnik);  // one element done: the stack after it
+void vyhodnoceno(const char* hodnota);
+void presun(const char* text);                        // an operator moved to the postfix list
+void pripad(const char* pripad, const char* vrchol);  // how the conversion takes the token
+void prevod_zacatek();
+void cteni_zacatek();
 int konec(int status);
 
 }  // namespace udalosti

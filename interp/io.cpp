@@ -51,6 +51,7 @@ void I() {
   vstup("I");
   if (!zacatek_prikazu("read"_t)) return;
   trace("\nquondel cte");
+  if constexpr (kEvents) udalosti::cteni_zacatek();
   char pomm[kText];
   cti_slovo(pomm);
   ULOZ_PROMENNOU(g.OBSAH_PROM, g.aktToken, pomm, 1);
@@ -65,8 +66,8 @@ void J() {
   vstup("J");
   if (!zacatek_prikazu("write"_t)) return;
   POZNEJ_HODNOTU(g.aktToken, 1);
-  if constexpr (kEvents) udalosti::zapis(g.aktToken, g.poznanaHodnota);
   trace("\nquondel pise obsah:", g.poznanaHodnota);
+  if constexpr (kEvents) udalosti::zapis(g.aktToken, g.poznanaHodnota);
   konec_prikazu();
 }
 

@@ -27,7 +27,10 @@ constexpr common::KnownTexts<15> kRidici{std::array<std::string_view, 15>{
 
 bool ridici(const char* text) { return kRidici.contains(text); }
 
-void vyhan() { VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z'); }
+void vyhan() {
+  VlozPrvek(g.vysledek, g.kolej.prvni->nazev, "", g.kolej.prvni->typ, -1, 'z');
+  if constexpr (kEvents) udalosti::presun(g.kolej.prvni->nazev);
+}
 
 void parkuj(const Prvek& t) { VlozPrvek(g.kolej, t.nazev, "", t.typ, -1, 'z'); }
 
@@ -36,36 +39,45 @@ void Preved(const Prvek& t) {
   trace("Aktualni pom-data:", t.nazev, "| \n");
   if (!ridici(t.nazev)) {
     trace("Vkladam cislo\n");
+    if constexpr (kEvents) udalosti::pripad("operand", "");
     VlozPrvek(g.vysledek, t.nazev, "", t.typ, -1, 'z');
     return;
   }
   if (JePrazdny(g.kolej) == 1) {
     trace("Prazdna kolej,vkladam operator\n");
+    if constexpr (kEvents) udalosti::pripad("empty", "");
     parkuj(t);
     return;
   }
   const char* vrchol = CtiPrvek(g.kolej, 'z');
   trace("V koleji neco je - ", vrchol, "\n");
   if (common::same(vrchol, "(")) {
+    if constexpr (kEvents)
+      udalosti::pripad(common::same(t.nazev, ")") ? "pair" : "after-open", vrchol);
     if (common::same(t.nazev, ")"))
       OdeberPrvek(g.kolej, 'z');
     else
       parkuj(t);
   } else if (common::same(t.nazev, "(")) {
     trace("Vkladam otZavorkuDoSeznamu\n");
+    if constexpr (kEvents) udalosti::pripad("open", vrchol);
     parkuj(t);
   } else if (common::same(t.nazev, ")")) {
+    if constexpr (kEvents) udalosti::pripad("close", vrchol);
     VyhanDoZavorky();
     OdeberPrvek(g.kolej, 'z');
   } else if (ZavorkaVKoleji(g.kolej) == 1) {
     // Inside a parenthesis that waits above other operators, operators queue up
     // without comparison and leave in reverse order at its ")".
+    if constexpr (kEvents) udalosti::pripad("inside", vrchol);
     parkuj(t);
   } else if (PrioritaOperatoru(t.nazev) > PrioritaOperatoru(vrchol)) {
     trace("pom data ", t.nazev, ", priorita je vetsi nebo jsme zarazeni\n");
+    if constexpr (kEvents) udalosti::pripad("higher", vrchol);
     parkuj(t);
   } else {
     trace("pom data ", t.nazev, ", priorita je mensi rovna\n");
+    if constexpr (kEvents) udalosti::pripad("lower", vrchol);
     VyhanPodlePriority(PrioritaOperatoru(t.nazev));
     parkuj(t);
   }
@@ -115,6 +127,7 @@ const Prvek* jediny_operand() {
 
 void PrevedNaPostfix() {
   trace("\n\n\n");
+  if constexpr (kEvents) udalosti::prevod_zacatek();
   Seznam* vstup = &g.tokenyPodminky;
   if (g.prevodPodminky != 1) {
     vstup = &g.tokenyVyrazu;
@@ -142,7 +155,6 @@ void PrevedNaPostfix() {
     vyhan();
     OdeberPrvek(g.kolej, 'z');
   }
-  if constexpr (kEvents) udalosti::prevod_hotov();
   while (JePrazdny(g.tokenyVyrazu) != 1) OdeberPrvek(g.tokenyVyrazu, 'k');
 
   if constexpr (kTrace) {
@@ -151,6 +163,7 @@ void PrevedNaPostfix() {
     common::out::put("\n>kolej>>");
     VypisSeznam(g.kolej);
   }
+  if constexpr (kEvents) udalosti::prevod_hotov();
 }
 
 }  // namespace interp::inline INTERP_BUILD

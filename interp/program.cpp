@@ -43,6 +43,7 @@ void B() {
   if (je("end"_t)) {
     DalsiToken();
     trace("B skoncilo token je ", g.aktToken, ".\n");
+    if constexpr (kEvents) udalosti::konec_bloku();
   }
 }
 
@@ -62,8 +63,12 @@ void C() {
     DalsiToken();
     ++prekroceno;
   }
+  // Each line is the return of one nested list to the list that called it.
   if constexpr (kTrace)
-    for (; prekroceno > 0; --prekroceno) common::out::put("C skoncilo, jdu do B.\n");
+    for (; prekroceno > 0; --prekroceno) {
+      common::out::put("C skoncilo, jdu do B.\n");
+      if constexpr (kEvents) udalosti::odchod(udalosti::otevreno() - 1);
+    }
 }
 
 void P() {

@@ -109,6 +109,11 @@ struct Sledovani {
   std::int64_t tokenu = 0;             // tokens read so far
   std::vector<const char*> rutiny;
   std::vector<std::int64_t> prikazy;  // open statements: their start, then tokens read at it
+  std::vector<const char*> druhy;     // and their kinds
+  const char* preskakuje = nullptr;   // the part of a conditional being read over
+  const char* pripad = "";            // how the conversion took its token, and the top then
+  std::string vrchol;
+  std::vector<std::string> presunute;  // operators the conversion moved for the token
 };
 extern Sledovani sled;
 

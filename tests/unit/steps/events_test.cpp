@@ -112,28 +112,179 @@ std::string render_velt(const json::Value& e) {
 }
 
 // A listing of the interpreter, entry by entry.
-std::string listing(const json::Value& e) {
+std::string entry(const std::string& name, const std::string& value, long long scope) {
   std::string s;
-  for (size_t i = 0; i < e["names"].items.size(); ++i)
-    s.append("promenny \n nazev:")
-        .append(e["names"].items[i].text)
-        .append(" , hodnota: ")
-        .append(e["values"].items[i].text)
-        .append(", scope ")
-        .append(std::to_string(e["scopes"].items[i].number))
-        .append(" ");
+  s.append("promenny \n nazev:")
+      .append(name)
+      .append(" , hodnota: ")
+      .append(value)
+      .append(", scope ")
+      .append(std::to_string(scope))
+      .append(" ");
   return s;
 }
 
-// tamburk's output, piece by piece: the recorded tokens and the store as they are listed, and
-// every message.
-std::string render_tamburk(const json::Value& e) {
-  const std::string n = name(e);
-  if (n == "recorded") return listing(e);
-  if (n == "store" && e["action"].text == "listed") return listing(e);
-  if (n == "message") return e["text"].text;
-  return "";
+std::string listing(const json::Value& e) {
+  std::string s;
+  for (size_t i = 0; i < e["names"].items.size(); ++i)
+    s += entry(e["names"].items[i].text, e["values"].items[i].text, e["scopes"].items[i].number);
+  return s;
 }
+
+// A list of the conversion or the evaluation (texts only; no value, scope -1).
+std::string texts(const std::vector<json::Value>& items) {
+  std::string s;
+  for (const auto& i : items) s += entry(i.text, "", -1);
+  return s;
+}
+
+// The interpreter's output, piece by piece: tamburk's listings and messages, and with the
+// trace (pelvo) every trace line, from the events alone. The renderer follows the routines
+// open and the last token, as a reader of the events does.
+class RenderInterp {
+ public:
+  std::string operator()(const json::Value& e) {
+    const std::string n = name(e);
+    if (n == "start") trace_ = e["trace"].boolean;
+    if (n == "message") return e["text"].text;
+    if (n == "recorded") return listing(e);
+    if (n == "store" && e["action"].text == "listed") {
+      if (e["order"].text == "oldest-first")
+        return "pisu promenny \n" + listing(e) + "dopsal jsem promenny \n";
+      return (trace_ ? "Fce POZNEJ_HODNOTU - seznamm OBSAH_PROM:\n" : "") + listing(e);
+    }
+    std::string t = trace(e, n);
+    return trace_ ? t : "";
+  }
+
+ private:
+  std::string trace(const json::Value& e, const std::string& n) {
+    std::string s;
+    if (n == "token") {
+      const std::string& part = e["reading_over"].text;
+      if (!part.empty())
+        s.append("Cykluju BORMI")
+            .append(part == "else" ? " v casti else" : "")
+            .append(", scope je ")
+            .append(std::to_string(depth_))
+            .append(", obsah je ")
+            .append(token_)
+            .append("\n");
+      if (e["recorded_expression"].boolean)
+        s.append("XXXXXXX ").append(e["text"].text).append("  XXXXXX");
+      token_ = e["text"].text;
+      depth_ = e["depth"].number;
+    } else if (n == "enter") {
+      const std::string& r = e["routine"].text;
+      if (!open_.empty() && open_.back() == "P") s.append(dispatch(r));
+      s.append("Jsem v ").append(r).append("()");
+      if (r == "C") s.append(" - ").append(e["token"].text);
+      if (r == "X1") s.append(", token: ").append(e["token"].text);
+      s.append("\n");
+      open_.push_back(r);
+    } else if (n == "leave") {
+      if (open_.size() >= 2 && open_.back() == "C" && open_[open_.size() - 2] == "C")
+        s.append("C skoncilo, jdu do B.\n");
+      open_.pop_back();
+    } else if (n == "statement_end" && e["kind"].text == "empty") {
+      s.append("jdu zpet\n");
+    } else if (n == "block_end") {
+      s.append("B skoncilo token je ").append(e["token"].text).append(".\n");
+    } else if (n == "assignment") {
+      s.append("promena je ").append(e["name"].text).append(" QQQQQQQQQQQQQ");
+    } else if (n == "expression") {
+      s.append(e["recognised"].boolean ? "Proslo prirazeni\n" : "Nepriradil\n");
+    } else if (n == "converting") {
+      s.append("\n\n\n");
+    } else if (n == "convert") {
+      s.append(convert(e));
+    } else if (n == "converted") {
+      s.append("\n>vysledek>>").append(texts(e["result"].items)).append("\n>kolej>>");
+    } else if (n == "condition_converted") {
+      s.append("skoncil vlacek ifu\n");
+    } else if (n == "evaluate") {
+      auto postfix = e["postfix"].items;
+      std::reverse(postfix.begin(), postfix.end());  // listed from its front: the last first
+      s.append("Pred initem - obsah:\n").append(texts(postfix));
+    } else if (n == "element") {
+      s.append("jsem v cyklu\nFce VypoctiPostfix aktPrvek:")
+          .append(e["text"].text)
+          .append(", typ - ")
+          .append(std::to_string(e["type"].number))
+          .append("\n");
+      if (e["type"].number == 1) s.append("Poznavam promennou ve fci vypoctiPostfix!!!!!!!!\n");
+    } else if (n == "stack" && e["action"].text == "pop") {
+      if (e["operand"].number == 2 && e["emptied"].boolean) s.append("Zasobnicek je emty.\n");
+      s.append("op").append(std::to_string(e["operand"].number)).append(" prirazen po delete - ");
+      s.append(e["value"].text).append("\n");
+    } else if (n == "stack" && e["result"].boolean) {
+      s.append("Vlozeno\n");
+    } else if (n == "operation") {
+      s.append("Vysledek: ").append(e["result"].text).append("\n");
+    } else if (n == "pass") {
+      s.append(texts(e["stack"].items));
+    } else if (n == "evaluated") {
+      s.append("Skoncil cyklus\n");
+    } else if (n == "value") {
+      s.append("Vysledek postfixu je: ").append(e["value"].text).append("\n");
+    } else if (n == "store" && e["action"].text == "added") {
+      s.append("nova promenna");
+    } else if (n == "lookup" && !e["found"].boolean) {
+      s.append("PROMENNA NENALEZENA!!!\n");
+    } else if (n == "reading") {
+      s.append("\nquondel cte");
+    } else if (n == "write") {
+      s.append("\nquondel pise obsah:").append(e["value"].text);
+    } else if (n == "condition_value") {
+      s.append("VYPOCITANY IF: ").append(e["value"].text).append("\n\n\n");
+    } else if (n == "decision" && e["runs"].text == "else") {
+      s.append("obsah je ").append(e["token"].text).append(", scope je ");
+      s.append(std::to_string(e["depth"].number)).append("\n");
+    } else if (n == "conditional_end") {
+      s.append("KONCIM P3, token je ").append(e["token"].text).append("\n");
+    }
+    return s;
+  }
+
+  // What P says before it calls a statement routine.
+  static std::string dispatch(const std::string& routine) {
+    if (routine == "P1") return "jdu do p1\n";
+    if (routine == "P2") return "jdu do p2\n";
+    if (routine == "P3") return "jdu do p3\n";
+    if (routine == "N") return "jdu do n\n";
+    if (routine == "D") return "jdu do d\n";
+    if (routine == "V") return "jdu do v\n";
+    return "";
+  }
+
+  // One token of the conversion: how it was taken, and the operators it moved.
+  static std::string convert(const json::Value& e) {
+    const std::string& c = e["case"].text;
+    const std::string& token = e["token"].text;
+    std::string s = "Aktualni pom-data:" + token + "| \n";
+    if (c == "operand") return s + "Vkladam cislo\n";
+    if (c == "empty") return s + "Prazdna kolej,vkladam operator\n";
+    s.append("V koleji neco je - ").append(e["top"].text).append("\n");
+    if (c == "open") s.append("Vkladam otZavorkuDoSeznamu\n");
+    if (c == "close")
+      for (const auto& m : e["moved"].items) s.append("vyhanim ").append(m.text).append("  ");
+    if (c == "higher")
+      s.append("pom data ").append(token).append(", priorita je vetsi nebo jsme zarazeni\n");
+    if (c == "lower") {
+      s.append("pom data ").append(token).append(", priorita je mensi rovna\n");
+      for (const auto& m : e["moved"].items) s.append(m.text).append("\njsem v podmince\n");
+      // The top that stopped the moves lies under the token just parked, if anything does.
+      const auto& siding = e["siding"].items;
+      s.append(siding.size() > 1 ? siding[1].text : "").append("\n");
+    }
+    return s;
+  }
+
+  bool trace_ = false;
+  std::string token_;
+  long long depth_ = 0;
+  std::vector<std::string> open_;
+};
 
 // The run begins with "start" and ends with "end" and its status; the offsets never go back
 // and end where the output ends.
@@ -280,19 +431,20 @@ TEST(Steps, TamburkGoldenCasesRenderFromTheirEvents) {
     ASSERT_EQ(r.output, c.expected_stdout) << c.name;
     EXPECT_EQ(r.status, c.expected_status) << c.name;
     check_frame(r, c.name);
-    check_pieces(r, render_tamburk, c.name);
+    check_pieces(r, RenderInterp(), c.name);
     check_routines(r, c.name);
     check_interp_tokens(r, c.name);
   }
 }
 
-TEST(Steps, PelvoGoldenCasesKeepTheirRoutinesAndTokens) {
+TEST(Steps, PelvoGoldenCasesRenderTheirWholeTraceFromTheirEvents) {
   const auto cases = golden::cases("pelvo");
   ASSERT_GT(cases.size(), 10u);
   for (const auto& c : cases) {
     const Observed r = interp_case(true, c);
     ASSERT_EQ(r.output, c.expected_stdout) << c.name;
     check_frame(r, c.name);
+    check_pieces(r, RenderInterp(), c.name);
     check_routines(r, c.name);
     check_interp_tokens(r, c.name);
   }
@@ -386,6 +538,46 @@ TEST(Steps, StatementsAndBlocksReadOverCoverTheirText) {
   const auto reads = of(r, "read");
   ASSERT_EQ(reads.size(), 1u);
   EXPECT_EQ(reads[0]["word"].text, "seven");
+}
+
+}  // namespace
+
+namespace {
+
+// Programs that take the conversion, the evaluation and the conditional through the branches
+// the golden cases leave out: the plain builds print what the builds with events print, and
+// every piece of it renders from the events, the whole trace included.
+TEST(Steps, MoreProgramsRenderInBothInterpreterBuilds) {
+  const std::string programs[] = {
+      "begin $a = ($b + 2) * 3 - 4 / 2; $c = $w * ($a * $b + $d);\n"
+      "  $e = ! $a < $b & $d == 1 | (1); $f = ((2)) end\n",
+      "begin $x = 1; if $x > 0 then begin $y = 1 end else begin $y = 2; begin $z = 3 end end\n"
+      "  endif; if 0 then begin write($x) end endif; write($q); ; end\n",
+      "begin read($a); while $a < 3 do begin $a = $a + 1 end done;\n"
+      "  procedura identifikator ($p, $q) begin return $p end; f(1, 2 + 3);\n"
+      "  $s = \"a b\" . f($a); $t = 1 + + 2; $u = ( 1 2 ) end\n",
+      "begin $a = ; $b = 1 end\n",
+      "begin $a = 1 @ end\n",
+      "begin $a = 1 end extra\n",
+  };
+  for (const std::string& p : programs) {
+    for (const bool trace : {false, true}) {
+      const Observed r = interp_run(trace, &p, "2 7");
+      std::string plain;
+      const int status =
+          trace ? interp::pelvo::run(common::memory(p.data(), p.size()), common::memory("2 7", 3),
+                                     common::string_sink(plain))
+                : interp::tamburk::run(common::memory(p.data(), p.size()), common::memory("2 7", 3),
+                                       common::string_sink(plain));
+      const std::string what = (trace ? "pelvo: " : "tamburk: ") + p;
+      ASSERT_EQ(r.output, plain) << what;
+      EXPECT_EQ(r.status, status) << what;
+      check_frame(r, what);
+      check_pieces(r, RenderInterp(), what);
+      check_routines(r, what);
+      check_interp_tokens(r, what);
+    }
+  }
 }
 
 }  // namespace
