@@ -204,7 +204,7 @@ void prikaz() {
       .emit();
 }
 
-void konec_prikazu(int) {
+void konec_prikazu() {
   const std::int64_t tokenu = sled.prikazy.back();
   sled.prikazy.pop_back();
   const std::int64_t zacatek = sled.prikazy.back();
@@ -394,7 +394,7 @@ Odchod::~Odchod() {
 }
 
 Prikaz::~Prikaz() {
-  if (std::uncaught_exceptions() == 0) udalosti::konec_prikazu(otevreno);
+  if (std::uncaught_exceptions() == 0) udalosti::konec_prikazu();
 }
 
 }  // namespace interp::inline INTERP_BUILD

@@ -20,7 +20,7 @@ void vstup(const char* rutina);
 int otevreno();
 void odchod(int otevreno);
 void prikaz();                                      // a statement begins with the current token
-void konec_prikazu(int otevreno);                   // and ends, the token after it current
+void konec_prikazu();                               // and ends, the token after it current
 void zaznam(const char* co, const Seznam& tokeny);  // recorded tokens, listed
 void prevod(const Prvek& t);                        // one token of the conversion taken
 void prevod_hotov();                                // the siding emptied into the result
@@ -77,7 +77,7 @@ using Navrat = std::conditional_t<kEvents, Odchod, BezOdchodu>;
 
 // Held by P: a statement from its first token to the token after it.
 struct Prikaz {
-  int otevreno = (udalosti::prikaz(), udalosti::otevreno());
+  Prikaz() { udalosti::prikaz(); }
   ~Prikaz();
 };
 using Statement = std::conditional_t<kEvents, Prikaz, BezOdchodu>;
