@@ -133,6 +133,8 @@ const char* VypoctiPostfix(Seznam& postfix) {
       trace("Vlozeno\n");
       if constexpr (kEvents) udalosti::vlozeno(vysl, true);
     } else {
+      // The element is told after its trace lines: a variable's after the line that says it
+      // is looked up.
       if constexpr (kEvents)
         if (typ != kPromenna) udalosti::prvek(aktPrvek, typ);
       if (typ == kPromenna) {
