@@ -4,11 +4,18 @@
 
 namespace common {
 
+namespace {
+void (*early_end)(int status) = nullptr;
+}
+
+void on_early_end(void (*last_words)(int status)) { early_end = last_words; }
+
 void end_run(int status) {
 #if defined(__cpp_exceptions)
   throw RunEnd{status};
 #else
   out::flush();
+  if (early_end != nullptr) early_end(status);
   std::exit(stdout_status(status));
 #endif
 }

@@ -15,6 +15,11 @@ namespace common {
 // Flushes the output and ends the run with the status.
 [[noreturn]] void end_run(int status);
 
+// Built without exceptions, a run that ends early never returns to its core's entry, so what
+// the entry would do after the run (the steps program's last event) is registered here and
+// done before the process ends. Null: nothing.
+void on_early_end(void (*last_words)(int status));
+
 // "Nedostatek pameti.", status 1: an allocation failed.
 [[noreturn]] void out_of_memory();
 

@@ -12,6 +12,7 @@
 #include "common/events.h"
 #include "common/input.h"
 #include "common/out.h"
+#include "common/run.h"
 #include "driver.h"
 
 namespace {
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
        ",\"program\":\"" + program + "\"}");
   const common::events::Observer observer{event, nullptr};
   common::events::observe(&observer);
+  // The WebAssembly build has no exceptions: a run that ends early exits from where it ends,
+  // and its end is told on the way out.
+  common::on_early_end([](int status) { common::events::end(status); });
   const common::Sink sink{output, nullptr};
 
   int status;

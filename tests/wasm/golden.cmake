@@ -51,3 +51,21 @@ if(TARGET tamburk)
   add_wasm_conform(tamburk tamburk)
   add_wasm_conform(pelvo pelvo)
 endif()
+
+# The steps program's events, which the page reads, compared with the native steps program's
+# on the golden cases (skipped where the release build has not built steps).
+if(TARGET steps)
+  set(NATIVE_STEPS ${CMAKE_SOURCE_DIR}/build/release/steps/steps
+      CACHE FILEPATH "The native steps program that checks the WebAssembly one")
+  set(steps_launcher ${CMAKE_CURRENT_BINARY_DIR}/steps-wasi)
+  file(GENERATE OUTPUT ${steps_launcher}
+       CONTENT "#!/bin/sh\nexec '${NODE}' --no-warnings '${WASI_RUN}' '$<TARGET_FILE:steps>' \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                        WORLD_READ WORLD_EXECUTE)
+  foreach(program velt tamburk pelvo)
+    add_test(NAME wasm/steps/${program}
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wasm/steps_same.sh ${NATIVE_STEPS} ${steps_launcher}
+                     ${program} ${CMAKE_CURRENT_SOURCE_DIR}/golden/${program})
+    set_tests_properties(wasm/steps/${program} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endif()
