@@ -11,14 +11,23 @@ export function el(tag, attrs = {}, ...children) {
   return node;
 }
 
-// A track drawn as a row of wagons; `marks` maps a wagon index to a class.
+// What each mark on a wagon means. The marks differ in their borders as well as their colours,
+// so they can be told apart without seeing colour.
+export const WAGON_MARKS = {
+  parked: 'parked on the siding in this step',
+  moved: 'left the siding for the result track in this step',
+  attached: 'attached to the result track in this step',
+};
+
+// A track drawn as a row of wagons; `marks` maps a wagon index to a mark of WAGON_MARKS.
 export function track(label, wagons, { name, marks = {}, note = '' } = {}) {
   const row = el('div', { class: 'wagons', 'data-track': name });
   wagons.forEach((w, i) => {
+    const mark = marks[i];
     row.append(
       el('span', {
-        class: `wagon ${marks[i] ?? ''}`.trim(),
-        title: w,
+        class: `wagon ${mark ?? ''}`.trim(),
+        title: mark ? `${w}: ${WAGON_MARKS[mark]}` : w,
         text: w === '' ? '\u2003' : w,
       }),
     );
@@ -32,11 +41,27 @@ export function track(label, wagons, { name, marks = {}, note = '' } = {}) {
   );
 }
 
+// The legend of the wagons' marks, each drawn as it is drawn on the tracks (a sample is no
+// wagon of a track, so it has a class of its own).
+export function wagonLegend() {
+  return el(
+    'ul',
+    { class: 'legend', 'aria-label': 'legend of the wagons' },
+    el('li', {}, el('span', { class: 'sample', text: 'x' }), ' waiting'),
+    Object.entries(WAGON_MARKS).map(([mark, words]) =>
+      el('li', {}, el('span', { class: `sample ${mark}`, text: 'x' }), ` ${words}`),
+    ),
+  );
+}
+
 // The routines entered, in the order the trace names them. The trace tells when a routine is
-// entered, not when it returns, so the order is all that is shown.
-export function routineTrail(label, routines) {
+// entered, not when it returns, so the order is all that is shown. `glosses` gives each name
+// its English meaning, shown on pointing and in the step's word list.
+export function routineTrail(label, routines, glosses = {}) {
   const list = el('ol', { class: 'routines' });
-  routines.forEach((r) => list.append(el('li', { text: r })));
+  routines.forEach((r) =>
+    list.append(el('li', glosses[r] ? { text: r, title: glosses[r] } : { text: r })),
+  );
   if (!routines.length) list.append(el('li', { class: 'empty', text: 'none' }));
   return el('section', {}, el('h3', { text: label }), list);
 }
@@ -69,4 +94,24 @@ export function table(label, headers, rows, attrs = {}) {
 export function keepInView(list) {
   const item = list.querySelector('.current');
   if (item) list.scrollTop = item.offsetTop - list.clientHeight / 2;
+}
+
+// The Czech words of a step with their English meanings, as a definition list; nothing when
+// the step shows none.
+export function wordList(entries) {
+  const seen = new Map();
+  for (const [word, meaning] of entries) if (meaning && !seen.has(word)) seen.set(word, meaning);
+  if (!seen.size) return null;
+  const list = el('dl', { class: 'words' });
+  for (const [word, meaning] of seen) {
+    list.append(el('dt', {}, el('code', { text: word })), el('dd', { text: meaning }));
+  }
+  return el('section', { class: 'glossary' }, el('h3', { text: 'Words in this step' }), list);
+}
+
+// How the run ended, shown on its last step.
+export function runEnd(ending) {
+  return ending
+    ? el('p', { class: 'run-end' }, el('strong', { text: 'How the run ended: ' }), ending)
+    : null;
 }

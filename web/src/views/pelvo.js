@@ -1,9 +1,16 @@
 // Draws one step of a pelvo run: the routines, the recorded tokens, the conversion to postfix
 // (siding and result), the evaluation stack and the store.
-import { el, track, routineTrail, table } from './common.js';
+import { el, track, routineTrail, table, wordList, runEnd } from './common.js';
+import { INTERP_ROUTINES, inEnglish } from '../glossary.js';
 
-export function drawPelvoStep(root, trace, step) {
+// The routine named by an entry step's message ("entered P1() ...").
+const ENTERED = /^entered (\w+)\(\)/;
+
+// Draws the step and returns one sentence for a screen reader to announce.
+export function drawPelvoStep(root, trace, step, { ending = null } = {}) {
   root.replaceChildren();
+  root.append(runEnd(ending));
+  const english = inEnglish(step.message);
   root.append(
     el(
       'div',
@@ -11,16 +18,19 @@ export function drawPelvoStep(root, trace, step) {
       el('strong', { text: 'Step: ' }),
       el('span', { class: 'message', text: step.message }),
       el('span', { class: 'phase', text: ` (${step.phase})` }),
+      english ? el('span', { class: 'in-english', text: ` In English: ${english}` }) : null,
     ),
   );
   root.append(
     el(
       'div',
       { class: 'step-head' },
-      el('strong', { text: 'Current token: ' }),
+      step.token || !ending ? el('strong', { text: 'Current token: ' }) : null,
       step.token
         ? el('code', { text: step.token.text })
-        : el('span', { class: 'empty', text: 'none yet' }),
+        : ending
+          ? null
+          : el('span', { class: 'empty', text: 'none yet' }),
       el('span', { text: `   blocks open: ${step.blocks}` }),
     ),
   );
@@ -29,7 +39,11 @@ export function drawPelvoStep(root, trace, step) {
     el(
       'div',
       { class: 'columns' },
-      routineTrail('Routines entered (this statement, since the last token)', step.routines),
+      routineTrail(
+        'Routines entered (this statement, since the last token)',
+        step.routines,
+        INTERP_ROUTINES,
+      ),
       el(
         'section',
         {},
@@ -59,4 +73,9 @@ export function drawPelvoStep(root, trace, step) {
       { class: 'store' },
     ),
   );
+  const entered = ENTERED.exec(step.message)?.[1];
+  root.append(
+    wordList([entered, ...step.routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])),
+  );
+  return english ?? step.message;
 }
