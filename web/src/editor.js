@@ -1,5 +1,6 @@
 // The program editor: CodeMirror with line numbers, a mark for the error line (and column) and
-// a highlight for the line of the current step.
+// a highlight for the line of the current step. A click on a line is handed to the page, which
+// goes to the first step that came from it.
 import { EditorView, basicSetup } from 'codemirror';
 import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import { Decoration } from '@codemirror/view';
@@ -22,7 +23,7 @@ const errorLine = Decoration.line({ class: 'cm-error-line' });
 const errorColumn = Decoration.mark({ class: 'cm-error-column' });
 const stepLine = Decoration.line({ class: 'cm-step-line' });
 
-export function createEditor(parent, onChange) {
+export function createEditor(parent, { onChange, onLineClick } = {}) {
   const view = new EditorView({
     parent,
     state: EditorState.create({
@@ -32,6 +33,15 @@ export function createEditor(parent, onChange) {
         // Only a line feed ends a line: a carriage return is a byte of the program like any other.
         EditorState.lineSeparator.of('\n'),
         marks,
+        // Screen readers name the box; Tab is left to the browser, so it moves on from here.
+        EditorView.contentAttributes.of({ 'aria-label': 'Program' }),
+        EditorView.domEventHandlers({
+          click(event, view) {
+            const pos = view.posAtCoords({ x: event.clientX, y: event.clientY });
+            if (pos !== null) onLineClick?.(view.state.doc.lineAt(pos).number);
+            return false;
+          },
+        }),
         EditorView.updateListener.of((u) => {
           if (u.docChanged) onChange?.();
         }),

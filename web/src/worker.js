@@ -55,6 +55,8 @@ async function run({ id, program, args, files, stdin, cap }) {
     [program, ...args],
     [],
     [new OpenFile(new File(stdin)), stdout, stderr, dir],
+    // The shim logs every call to the console unless told not to.
+    { debug: false },
   );
   const instance = await WebAssembly.instantiate(module, {
     wasi_snapshot_preview1: wasi.wasiImport,

@@ -1,9 +1,12 @@
 // Starts the system's headless Chromium (Debian's package; nothing is downloaded) through
-// playwright-core, with a fresh profile, and the site's server on 127.0.0.1.
+// playwright-core, with a fresh profile, and the site's server on 127.0.0.1; runs the native
+// programs the page is compared with.
 import { chromium } from 'playwright-core';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serve } from '../../serve.mjs';
 
 export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -70,4 +73,32 @@ export async function runInPage(page, { choice, source, stdin = '' }) {
       statusText: document.getElementById('status').textContent,
     };
   });
+}
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const nativeDir = process.env.NATIVE_DIR ?? join(root, 'build', 'release');
+const NATIVE = {
+  velt: join(nativeDir, 'checker', 'velt'),
+  tamburk: join(nativeDir, 'interp', 'tamburk'),
+  pelvo: join(nativeDir, 'interp', 'pelvo'),
+};
+
+// The native program on the same program text and input, in a fresh working directory.
+export function native({ choice, source, stdin = '' }) {
+  const dir = mkdtempSync(join(tmpdir(), 'playground-native-'));
+  try {
+    let program = choice;
+    let args = [];
+    if (choice.startsWith('velt')) {
+      program = 'velt';
+      writeFileSync(join(dir, 'program.velt'), source);
+      args = choice === 'velt --debug' ? ['--debug', 'program.velt'] : ['program.velt'];
+    } else {
+      writeFileSync(join(dir, 'komando1'), source);
+    }
+    const r = spawnSync(NATIVE[program], args, { cwd: dir, input: stdin, maxBuffer: 1 << 30 });
+    return { bytes: r.stdout, status: r.status };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }

@@ -3,40 +3,12 @@
 //   node --test test/browser/   (after scripts/web-build; NATIVE_DIR defaults to build/release)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, rmSync, readFileSync, readdirSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openBrowser, openPage, runInPage } from './browser.mjs';
+import { openBrowser, openPage, runInPage, native } from './browser.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const nativeDir = process.env.NATIVE_DIR ?? join(root, 'build', 'release');
-const NATIVE = {
-  velt: join(nativeDir, 'checker', 'velt'),
-  tamburk: join(nativeDir, 'interp', 'tamburk'),
-  pelvo: join(nativeDir, 'interp', 'pelvo'),
-};
-
-// The native program on the same program text and input, in a fresh working directory.
-function native({ choice, source, stdin = '' }) {
-  const dir = mkdtempSync(join(tmpdir(), 'playground-native-'));
-  try {
-    let program = choice;
-    let args = [];
-    if (choice.startsWith('velt')) {
-      program = 'velt';
-      writeFileSync(join(dir, 'program.velt'), source);
-      args = choice === 'velt --debug' ? ['--debug', 'program.velt'] : ['program.velt'];
-    } else {
-      writeFileSync(join(dir, 'komando1'), source);
-    }
-    const r = spawnSync(NATIVE[program], args, { cwd: dir, input: stdin, maxBuffer: 1 << 30 });
-    return { bytes: r.stdout, status: r.status };
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 async function assertSameAsNative(page, run, label) {
   const got = await runInPage(page, run);
