@@ -96,12 +96,12 @@ export function keepInView(list) {
   if (item) list.scrollTop = item.offsetTop - list.clientHeight / 2;
 }
 
-// The Czech words of a step with their English meanings, as a definition list; nothing when
-// the step shows none.
+// The Czech words of a step with their English meanings, as a definition list; nothing (an
+// empty fragment, so that it can be appended alike) when the step shows none.
 export function wordList(entries) {
   const seen = new Map();
   for (const [word, meaning] of entries) if (meaning && !seen.has(word)) seen.set(word, meaning);
-  if (!seen.size) return null;
+  if (!seen.size) return document.createDocumentFragment();
   const list = el('dl', { class: 'words' });
   for (const [word, meaning] of seen) {
     list.append(el('dt', {}, el('code', { text: word })), el('dd', { text: meaning }));
@@ -109,9 +109,9 @@ export function wordList(entries) {
   return el('section', { class: 'glossary' }, el('h3', { text: 'Words in this step' }), list);
 }
 
-// How the run ended, shown on its last step.
+// How the run ended, shown on its last step; nothing on the others.
 export function runEnd(ending) {
   return ending
     ? el('p', { class: 'run-end' }, el('strong', { text: 'How the run ended: ' }), ending)
-    : null;
+    : document.createDocumentFragment();
 }

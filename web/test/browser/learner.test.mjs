@@ -147,8 +147,9 @@ test('the last step says what ended the run', async () => {
     await page.click('#step-last');
     assert.match(await page.textContent('#step-view .run-end'), ending, run.source);
     assert.ok(!(await page.textContent('#step-view')).includes('none yet'), run.source);
-    // Only the last step tells it.
+    // Only the last step tells it, and no step shows a value that is missing.
     await page.click('#step-first');
+    assert.doesNotMatch(await page.textContent('#step-view'), /\bnull\b|undefined/, run.source);
     if ((await page.textContent('#step-label')) !== 'step 1 of 1') {
       assert.equal(await page.$('#step-view .run-end'), null, run.source);
     }
