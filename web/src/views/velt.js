@@ -12,6 +12,7 @@ import {
   runEnd,
 } from './common.js';
 import { VELT_ROUTINES, TOKEN_KINDS, inEnglish } from '../glossary.js';
+import { veltRawForm } from '../trace/locate.js';
 
 // What can stand as an operand; an identifier there is the name of a call.
 const OPERANDS = new Set(['cislo', 'retezec', 'promenna', 'klic_slovo']);
@@ -56,7 +57,7 @@ export function textbookNotes(trace, step) {
       }
       if (operands.length) {
         notes.push(
-          `${operands.map((t) => t.text).join(' ')} took no step: only the first token of an ` +
+          `${operands.map(veltRawForm).join(' ')} took no step: only the first token of an ` +
             'expression and the operators reach the tracks, so the operands after the first are ' +
             'missing from the result (a textbook conversion attaches every operand).',
         );
