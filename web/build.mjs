@@ -35,6 +35,7 @@ for (const [program, sub] of [
   ['velt', 'checker'],
   ['tamburk', 'interp'],
   ['pelvo', 'interp'],
+  ['steps', 'steps'],
 ]) {
   const from = join(wasmDir, sub, `${program}.wasm`);
   if (!existsSync(from)) throw new Error(`missing ${from}: build the wasm preset first`);

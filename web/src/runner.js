@@ -22,6 +22,8 @@ export class Runner {
         run.parts.push(data.chunk);
         run.size += data.chunk.length;
         run.onOutput?.(data.chunk);
+      } else if (data.type === 'events') {
+        run.events.push(data.events);
       } else if (data.type === 'done') {
         this.current = null;
         run.resolve({
@@ -30,18 +32,20 @@ export class Runner {
           error: data.error,
           stopped: false,
           bytes: concat(run.parts, run.size),
+          events: run.events.flat(),
         });
       }
     };
   }
 
-  // request: { program: 'velt'|'tamburk'|'pelvo', args, files: [[name, Uint8Array]], stdin }
+  // request: { program: 'velt'|'tamburk'|'pelvo', args, files: [[name, Uint8Array]], stdin,
+  // and for a run under `steps`, events: { until, max } (see worker.js) }
   run(request, onOutput) {
     this.stop();
     this.ensureWorker();
     const id = this.nextId++;
     return new Promise((resolve) => {
-      this.current = { id, parts: [], size: 0, onOutput, resolve };
+      this.current = { id, parts: [], size: 0, events: [], onOutput, resolve };
       this.worker.postMessage({ id, cap: OUTPUT_CAP, ...request });
     });
   }
@@ -58,6 +62,7 @@ export class Runner {
       error: null,
       stopped: true,
       bytes: concat(run.parts, run.size),
+      events: run.events.flat(),
     });
   }
 }

@@ -1,6 +1,12 @@
 // Runs one program per request as a WASI command: a fresh WebAssembly instance each time, its
 // files and standard input in memory, its exit status taken from its exit. Output is passed on
 // in chunks as it comes, and the run is cut off when it passes the cap.
+//
+// A request with `events` runs the program under `steps` instead, which writes what the program
+// does as JSON Lines. The lines are read here, so that the page receives the events as objects
+// and never parses megabytes of text on its own thread; the program's output among them is left
+// out, as the page has it from the plain run. The run is cut off once the events pass the
+// output offset the page steps through (`events.until`) or their count passes `events.max`.
 import { WASI, File, OpenFile, ConsoleStdout, PreopenDirectory } from '@bjorn3/browser_wasi_shim';
 import { concat } from './bytes.js';
 
@@ -18,7 +24,51 @@ function load(program) {
 
 class OutputCapped extends Error {}
 
-async function run({ id, program, args, files, stdin, cap }) {
+const BATCH = 5000;
+
+// The JSON Lines of `steps`, read as they come: complete lines are parsed, batches posted.
+function eventReader(id, { until, max }) {
+  const decoder = new TextDecoder();
+  let rest = '';
+  let batch = [];
+  let count = 0;
+  let partial = false;
+  const post = () => {
+    if (batch.length) postMessage({ id, type: 'events', events: batch });
+    batch = [];
+  };
+  const write = (bytes) => {
+    const text = rest + decoder.decode(bytes, { stream: true });
+    const lines = text.split('\n');
+    rest = lines.pop();
+    for (const line of lines) {
+      const e = JSON.parse(line);
+      if (e.event === 'output') continue;
+      // The automaton's states are for a lexer view the page does not draw yet.
+      delete e.states;
+      if (e.event === 'format' && (e.name !== 'steps' || e.version !== 1)) {
+        throw new Error(`events in an unknown format: ${line}`);
+      }
+      // An event past the limit belongs to output the page does not step through.
+      if ((e.out !== undefined && e.out > until) || count >= max) {
+        partial = true;
+        post();
+        throw new OutputCapped();
+      }
+      batch.push(e);
+      count++;
+      if (batch.length >= BATCH) post();
+    }
+  };
+  return { write, post, partial: () => partial };
+}
+
+async function run({ id, program, args, files, stdin, cap, events }) {
+  const reader = events ? eventReader(id, events) : null;
+  if (reader) {
+    args = [program, ...args];
+    program = 'steps';
+  }
   const module = await load(program);
   let total = 0;
   let pending = [];
@@ -34,6 +84,10 @@ async function run({ id, program, args, files, stdin, cap }) {
     postMessage({ id, type: 'output', chunk }, [chunk.buffer]);
   };
   const stdout = new ConsoleStdout((bytes) => {
+    if (reader) {
+      reader.write(bytes);
+      return;
+    }
     let b = bytes;
     if (total + b.length > cap) {
       b = b.subarray(0, cap - total);
@@ -69,7 +123,8 @@ async function run({ id, program, args, files, stdin, cap }) {
     if (!(e instanceof OutputCapped)) error = String(e?.message ?? e);
   }
   flush();
-  postMessage({ id, type: 'done', status, cut, total, error });
+  reader?.post();
+  postMessage({ id, type: 'done', status, cut: cut || !!reader?.partial(), total, error });
 }
 
 self.onmessage = (event) => {
