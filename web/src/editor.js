@@ -1,6 +1,7 @@
-// The program editor: CodeMirror with line numbers, a mark for the error line (and column) and
-// a highlight for the line of the current step. A click on a line is handed to the page, which
-// goes to the first step that came from it.
+// The program editor: CodeMirror with line numbers, a mark for the error line and the token or
+// column it names, the current step's line and its token's exact range, and the range a chosen
+// routine covers. A click is handed to the page with its line and position, and the page goes
+// to the first step of the token there (or of the line).
 import { EditorView, basicSetup } from 'codemirror';
 import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import { Decoration } from '@codemirror/view';
@@ -21,7 +22,10 @@ const marks = StateField.define({
 
 const errorLine = Decoration.line({ class: 'cm-error-line' });
 const errorColumn = Decoration.mark({ class: 'cm-error-column' });
+const errorToken = Decoration.mark({ class: 'cm-error-token' });
 const stepLine = Decoration.line({ class: 'cm-step-line' });
+const stepToken = Decoration.mark({ class: 'cm-step-token' });
+const nodeRange = Decoration.mark({ class: 'cm-node-range' });
 
 export function createEditor(parent, { onChange, onLineClick } = {}) {
   const view = new EditorView({
@@ -38,7 +42,7 @@ export function createEditor(parent, { onChange, onLineClick } = {}) {
         EditorView.domEventHandlers({
           click(event, view) {
             const pos = view.posAtCoords({ x: event.clientX, y: event.clientY });
-            if (pos !== null) onLineClick?.(view.state.doc.lineAt(pos).number);
+            if (pos !== null) onLineClick?.(view.state.doc.lineAt(pos).number, pos);
             return false;
           },
         }),
@@ -51,17 +55,24 @@ export function createEditor(parent, { onChange, onLineClick } = {}) {
 
   const lineInfo = (n) => (n >= 1 && n <= view.state.doc.lines ? view.state.doc.line(n) : null);
 
-  function mark({ error = null, step = null } = {}) {
+  const length = () => view.state.doc.length;
+  const range = (r) => r && r.from < r.to && r.to <= length();
+
+  // step: { line, from, to } (the token's range, when it has one); node: { from, to }.
+  function mark({ error = null, step = null, node = null } = {}) {
     const items = [];
+    if (node && range(node)) items.push([node.from, node.to, nodeRange]);
     if (step) {
-      const l = lineInfo(step);
+      const l = lineInfo(step.line);
       if (l) items.push([l.from, l.from, stepLine]);
+      if (range(step)) items.push([step.from, step.to, stepToken]);
     }
     if (error) {
       const l = lineInfo(error.line);
       if (l) {
         items.push([l.from, l.from, errorLine]);
-        if (error.column) {
+        if (range(error)) items.push([error.from, error.to, errorToken]);
+        else if (error.column) {
           const at = Math.min(l.from + error.column - 1, l.to);
           if (at < l.to) items.push([at, at + 1, errorColumn]);
         }
@@ -72,8 +83,11 @@ export function createEditor(parent, { onChange, onLineClick } = {}) {
       true,
     );
     const effects = [setMarks.of(set)];
-    const target = step ? lineInfo(step) : error ? lineInfo(error.line) : null;
-    if (target) effects.push(EditorView.scrollIntoView(target.from, { y: 'nearest' }));
+    const target = node && range(node) ? node.from : step ? lineInfo(step.line)?.from : null;
+    const at = target ?? (error ? lineInfo(error.line)?.from : null);
+    if (at !== null && at !== undefined) {
+      effects.push(EditorView.scrollIntoView(at, { y: 'nearest' }));
+    }
     view.dispatch({ effects });
   }
 

@@ -1,19 +1,22 @@
-// The playground page: wires the editor, the runner, the trace readers and the step views.
+// The playground page: wires the editor, the runner, the steps read from the programs' events
+// and the step views. The Output pane shows the plain program's run, as it streams; the steps
+// come from a second run of the same program under `steps`, which tells what it does as events.
 import { createEditor } from './editor.js';
 import { Runner, OUTPUT_CAP } from './runner.js';
-import { readVeltTrace } from './trace/velt.js';
-import { readPelvoTrace } from './trace/pelvo.js';
-import { locateSteps, veltRawForm, plainRawForm } from './trace/locate.js';
+import { veltSteps } from './steps/velt.js';
+import { interpSteps } from './steps/interp.js';
+import { byteOffsets } from './steps/text.js';
 import { drawVeltStep } from './views/velt.js';
-import { drawPelvoStep } from './views/pelvo.js';
+import { drawInterpStep } from './views/interp.js';
 import { statusInWords, errorLocation } from './status.js';
 import { CHOICES, encodeState, decodeState, saveLast, loadLast } from './link.js';
 import { inEnglish } from './glossary.js';
 import { el } from './views/common.js';
 
-// Stepping reads the output into steps that each copy the state; beyond this much output (a
-// program whose output grows with the square of its length) only the beginning is stepped.
+// Stepping keeps a step per event; beyond this much output (a program whose output grows with
+// the square of its length) only the beginning is stepped, and never more than MAX_EVENTS.
 const STEP_LIMIT = 2 * 1024 * 1024;
+const MAX_EVENTS = 150000;
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -44,10 +47,10 @@ const ui = {
 const runner = new Runner(new URL('./worker.js', import.meta.url));
 const editor = createEditor($('editor'), {
   onChange: () => remember(),
-  onLineClick: (line) => goToLine(line),
+  onLineClick: (line, pos) => goToPlace(line, pos),
 });
 let examples = [];
-let stepping = null; // { trace, draw, index, source, ending }
+let stepping = null; // { trace, draw, index, source, ending, place, program }
 let lastError = null;
 let stoppedRun = null; // what a stopped run printed, until the next run: { choice, result, source }
 let runCount = 0; // the latest run; a run that a newer one replaced leaves the page alone
@@ -125,9 +128,7 @@ async function run() {
   });
   if (id !== runCount) return;
   ui.output.append(decoder.decode());
-  ui.stop.disabled = true;
   const elapsed = performance.now() - started;
-  playground.runs++;
   playground.lastRun = {
     choice,
     status: result.status,
@@ -140,8 +141,8 @@ async function run() {
 
   if (result.stopped) {
     ui.status.textContent = 'stopped';
-    if (choice !== 'tamburk' && result.bytes.length) {
-      stoppedRun = { choice, result, source: editor.text };
+    if (result.bytes.length) {
+      stoppedRun = { choice, result, source: editor.text, req, id };
       ui.stoppedOffer.hidden = false;
     }
   } else if (result.cut) {
@@ -164,7 +165,13 @@ async function run() {
       ui.error.append(el('span', { class: 'in-english', text: `In English: ${english}` }));
   }
   editor.mark({ error: lastError });
-  if (!result.stopped) showSteps(choice, result, editor.text);
+  if (!result.stopped) {
+    ui.output.normalize();
+    await showSteps(choice, result, editor.text, req, id);
+    if (id !== runCount) return;
+  }
+  ui.stop.disabled = true;
+  playground.runs++;
   restoreFocus(focused);
 }
 
@@ -210,39 +217,97 @@ function clearSteps() {
   stepping = null;
   ui.stepsPanel.hidden = true;
   ui.stepView.replaceChildren();
+  CSS.highlights?.delete('step-output');
 }
 
-function showSteps(choice, result, source) {
-  if (choice === 'tamburk') return;
-  let bytes = result.bytes;
-  let partial = false;
-  if (bytes.length > STEP_LIMIT || result.stopped) {
-    // Cut at a line end so that no line is read half.
-    let end = Math.min(bytes.length, STEP_LIMIT);
-    while (end > 0 && bytes[end - 1] !== 10) end--;
-    bytes = bytes.subarray(0, end);
-    partial = result.bytes.length > STEP_LIMIT;
-  }
-  const text = new TextDecoder().decode(bytes);
-  const veltRun = choice.startsWith('velt');
-  const trace = veltRun ? readVeltTrace(text) : readPelvoTrace(text);
-  locateSteps(source, trace.steps, veltRun ? veltRawForm : plainRawForm);
+// Runs the program once more under `steps` for the events of the output the page steps through
+// (all of it, or its first STEP_LIMIT bytes, or what a stopped run printed), and shows them.
+async function showSteps(choice, result, source, req, id) {
+  const printed = result.bytes.length;
+  const until = result.stopped ? printed : Math.min(printed, STEP_LIMIT);
+  const partial = result.cut || printed > STEP_LIMIT;
+  const got = await runner.run({ ...req, events: { until, max: MAX_EVENTS } });
+  if (id !== runCount || got.stopped) return;
+  const program = choice.startsWith('velt') ? 'velt' : choice;
+  const trace = program === 'velt' ? veltSteps(got.events) : interpSteps(got.events);
+  const place = byteOffsets(source);
+  markError(program, trace, got, place);
   if (!trace.steps.length) return;
   stepping = {
     trace,
-    draw: veltRun ? drawVeltStep : drawPelvoStep,
+    draw: program === 'velt' ? drawVeltStep : drawInterpStep,
     index: 0,
     source,
-    ending: endingOf(veltRun ? 'velt' : choice, result, partial),
+    place,
+    program,
+    outPlace: null,
+    ending: endingOf(program, result, partial && !result.stopped),
   };
   ui.stepNote.textContent = result.stopped
     ? 'The run was stopped: these are the steps of what it printed before Stop.'
     : partial
       ? `Only the first ${STEP_LIMIT / 1024 / 1024} MB of the output are stepped through.`
-      : '';
+      : got.cut
+        ? 'Only the beginning of the run is stepped through: it has more events than the page keeps.'
+        : '';
   ui.slider.max = String(trace.steps.length - 1);
   ui.stepsPanel.hidden = false;
   goTo(0);
+}
+
+// A syntax error names the current token: it is marked where it was read, which is where the
+// message's line counter may not be (after a line break the lexer already passed).
+function markError(program, trace, got, place) {
+  // The first message is the one the error line under the editor tells.
+  const message = got.events.find((e) => e.event === 'message');
+  const token = trace.lastToken;
+  if (!lastError || message?.kind !== 'syntax' || !token) return;
+  const line = program === 'velt' ? token.line : token.line + 1;
+  lastError = { ...lastError, line, from: place(token.start), to: place(token.end) };
+  ui.error.firstChild.textContent = `line ${line}: ${lastError.message}`;
+  editor.mark({ error: lastError });
+}
+
+// The step's place in the program: its token's line and exact range.
+function placeOf(step) {
+  const token = step.token;
+  if (!token) return null;
+  const line = stepping.program === 'velt' ? token.line : token.line + 1;
+  return { line, from: stepping.place(token.start), to: stepping.place(token.end) };
+}
+
+// The bytes the step printed, highlighted in the Output pane and scrolled into view there.
+function markOutput(step) {
+  const text = ui.output.firstChild;
+  if (!CSS.highlights || !text || text.nodeType !== Node.TEXT_NODE) return;
+  stepping.outPlace ??= byteOffsets(text.data);
+  const from = stepping.outPlace(step.outFrom);
+  const to = stepping.outPlace(step.outTo);
+  if (from >= to) {
+    CSS.highlights.delete('step-output');
+    return;
+  }
+  const range = new Range();
+  range.setStart(text, from);
+  range.setEnd(text, to);
+  CSS.highlights.set('step-output', new Highlight(range));
+  const box = ui.output.getBoundingClientRect();
+  const at = range.getClientRects()[0];
+  if (at && (at.top < box.top || at.bottom > box.bottom)) {
+    ui.output.scrollTop += at.top - box.top - ui.output.clientHeight / 3;
+  }
+}
+
+function chooseNode(id) {
+  if (!stepping || stepping.source !== editor.text) return;
+  const step = stepping.trace.steps[stepping.index];
+  const r = stepping.trace.tree.range(id, step.tree.count);
+  const node = r ? { from: stepping.place(r.start), to: stepping.place(r.end) } : null;
+  editor.mark({ error: lastError, step: placeOf(step), node });
+  const name = stepping.trace.tree.nodes[id].routine;
+  ui.announce.textContent = r
+    ? `${name} covers the marked part of the program.`
+    : `${name} has read no token yet.`;
 }
 
 function goTo(i) {
@@ -256,27 +321,35 @@ function goTo(i) {
   ui.stepLabel.textContent = label;
   const summary = stepping.draw(ui.stepView, stepping.trace, step, {
     ending: last ? stepping.ending : null,
+    onChoose: chooseNode,
   });
   ui.slider.setAttribute('aria-valuetext', label);
   ui.announce.textContent = `${label}: ${summary}${last ? `. The run ended: ${stepping.ending}` : ''}`;
-  editor.mark({ error: lastError, step: step.line });
+  editor.mark({ error: lastError, step: placeOf(step) });
+  markOutput(step);
 }
 
-// The first step whose token came from the line, while the program is the one that ran.
-function goToLine(line) {
+// The first step of the token at the position, or else of the line, while the program is the
+// one that ran.
+function goToPlace(line, pos) {
   if (!stepping || stepping.source !== editor.text) return;
-  const i = stepping.trace.steps.findIndex((s) => s.line === line);
+  const steps = stepping.trace.steps;
+  let i = steps.findIndex((s) => {
+    const p = placeOf(s);
+    return p && p.from <= pos && pos < p.to;
+  });
+  if (i < 0) i = steps.findIndex((s) => placeOf(s)?.line === line);
   if (i >= 0) goTo(i);
   else ui.announce.textContent = `No step comes from line ${line}.`;
 }
 
 ui.run.addEventListener('click', run);
 ui.stop.addEventListener('click', () => runner.stop());
-ui.stepStopped.addEventListener('click', () => {
+ui.stepStopped.addEventListener('click', async () => {
   if (!stoppedRun) return;
-  const { choice, result, source } = stoppedRun;
+  const { choice, result, source, req, id } = stoppedRun;
   ui.stoppedOffer.hidden = true;
-  showSteps(choice, result, source);
+  await showSteps(choice, result, source, req, id);
   if (stepping) ui.first.focus();
 });
 // Ctrl+Enter (Cmd+Enter) runs from anywhere, the editor included: taken before the editor's

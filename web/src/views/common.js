@@ -54,9 +54,9 @@ export function wagonLegend() {
   );
 }
 
-// The routines entered, in the order the trace names them. The trace tells when a routine is
-// entered, not when it returns, so the order is all that is shown. `glosses` gives each name
-// its English meaning, shown on pointing and in the step's word list.
+// A list of routine names in order (velt's --debug lines since the token, the interpreter's
+// routines open). `glosses` gives each name its English meaning, shown on pointing and in the
+// step's word list.
 export function routineTrail(label, routines, glosses = {}) {
   const list = el('ol', { class: 'routines' });
   routines.forEach((r) =>

@@ -1,13 +1,25 @@
-// Draws one step of a pelvo run: the routines, the recorded tokens, the conversion to postfix
-// (siding and result), the evaluation stack and the store.
+// Draws one step of an interpreter run (tamburk or pelvo): the routines open, the tokens
+// recorded for the current statement, its conversion to postfix (siding and result), its
+// evaluation stack, the store, and the recursive descent as a tree.
 import { el, track, routineTrail, table, wordList, runEnd } from './common.js';
 import { INTERP_ROUTINES, inEnglish } from '../glossary.js';
+import { descentTree } from './tree.js';
 
-// The routine named by an entry step's message ("entered P1() ...").
+// The routine named by an entry step's message ("entered P1()").
 const ENTERED = /^entered (\w+)\(\)/;
 
+// Marks the operators a conversion step moved: the last ones of the result.
+function movedMarks(step) {
+  const marks = {};
+  const base = step.result.length - step.moved.length;
+  step.moved.forEach((_, i) => {
+    marks[base + i] = 'moved';
+  });
+  return marks;
+}
+
 // Draws the step and returns one sentence for a screen reader to announce.
-export function drawPelvoStep(root, trace, step, { ending = null } = {}) {
+export function drawInterpStep(root, trace, step, { ending = null, onChoose } = {}) {
   root.replaceChildren();
   root.append(runEnd(ending));
   const english = inEnglish(step.message);
@@ -27,7 +39,7 @@ export function drawPelvoStep(root, trace, step, { ending = null } = {}) {
       { class: 'step-head' },
       step.token || !ending ? el('strong', { text: 'Current token: ' }) : null,
       step.token
-        ? el('code', { text: step.token.text })
+        ? el('code', { class: 'token', text: step.token.text })
         : ending
           ? null
           : el('span', { class: 'empty', text: 'none yet' }),
@@ -39,15 +51,15 @@ export function drawPelvoStep(root, trace, step, { ending = null } = {}) {
     el(
       'div',
       { class: 'columns' },
-      routineTrail(
-        'Routines entered (this statement, since the last token)',
-        step.routines,
-        INTERP_ROUTINES,
-      ),
+      routineTrail('Routines open', step.routines, INTERP_ROUTINES),
       el(
         'section',
         {},
-        el('h3', { text: 'Recorded tokens' }),
+        el('h3', {
+          text: step.statement
+            ? `This statement (${step.statement.kind}): recorded tokens`
+            : 'Recorded tokens',
+        }),
         track('', step.recorded, { name: 'recorded' }),
         el('h3', {
           text:
@@ -57,7 +69,10 @@ export function drawPelvoStep(root, trace, step, { ending = null } = {}) {
               : ''),
         }),
         track('Siding (top first)', step.siding, { name: 'siding' }),
-        track('Result (postfix order)', step.result, { name: 'result' }),
+        track('Result (postfix order)', step.result, {
+          name: 'result',
+          marks: movedMarks(step),
+        }),
         el('h3', { text: 'Evaluation stack (top first)' }),
         track('', step.stack, { name: 'stack' }),
         step.value !== null ? el('p', {}, 'Last value: ', el('code', { text: step.value })) : null,
@@ -67,12 +82,13 @@ export function drawPelvoStep(root, trace, step, { ending = null } = {}) {
 
   root.append(
     table(
-      'Store (as last listed, newest first)',
+      'Store (newest first)',
       ['name', 'value', 'scope'],
       step.store.map((v) => [v.name, v.value, v.scope]),
       { class: 'store' },
     ),
   );
+  root.append(descentTree(trace.tree, step.tree, { glosses: INTERP_ROUTINES, onChoose }));
   const entered = ENTERED.exec(step.message)?.[1];
   root.append(
     wordList([entered, ...step.routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])),

@@ -12,7 +12,14 @@ import {
   runEnd,
 } from './common.js';
 import { VELT_ROUTINES, TOKEN_KINDS, inEnglish } from '../glossary.js';
-import { veltRawForm } from '../trace/locate.js';
+import { descentTree } from './tree.js';
+
+// How a token is written in a program: variables between dollar signs, strings in quotes.
+function veltRawForm(token) {
+  if (token.type === 'promenna') return `$${token.text}$`;
+  if (token.type === 'retezec') return `"${token.text}"`;
+  return token.text;
+}
 
 // What can stand as an operand; an identifier there is the name of a call.
 const OPERANDS = new Set(['cislo', 'retezec', 'promenna', 'klic_slovo']);
@@ -80,7 +87,7 @@ export function textbookNotes(trace, step) {
 }
 
 // Draws the step and returns one sentence for a screen reader to announce.
-export function drawVeltStep(root, trace, step, { ending = null } = {}) {
+export function drawVeltStep(root, trace, step, { ending = null, onChoose } = {}) {
   root.replaceChildren();
   root.append(runEnd(ending));
   const token = step.token
@@ -144,6 +151,8 @@ export function drawVeltStep(root, trace, step, { ending = null } = {}) {
       el('p', { class: 'textbook-note' }, el('strong', { text: 'Unlike the textbook: ' }), note),
     );
   }
+
+  root.append(descentTree(trace.tree, step.tree, { glosses: VELT_ROUTINES, onChoose }));
 
   if (trace.tokens.length) {
     const list = el('ol', { class: 'token-lines', start: '1' });

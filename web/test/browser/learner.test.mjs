@@ -91,6 +91,8 @@ test('after Stop, the steps of what was printed are offered and shown', async ()
   assert.equal(await page.textContent('#status'), 'stopped');
   assert.equal(await page.isVisible('#steps'), false);
   await page.click('#step-stopped');
+  // The steps come from the program run once more, up to what was printed.
+  await page.waitForSelector('#steps:not([hidden])');
   assert.equal(await page.isVisible('#stopped-offer'), false);
   assert.match(
     await page.textContent('#steps-note'),

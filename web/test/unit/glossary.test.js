@@ -1,18 +1,33 @@
 // Every Czech word the golden outputs hold has its English: each routine that a trace names,
-// each token kind, and each message line, with no Czech left in its translation.
+// each token kind, and each message line, with no Czech left in its translation. velt's words
+// are taken from its events on the golden cases, which name every routine and token kind.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { VELT_ROUTINES, INTERP_ROUTINES, TOKEN_KINDS, inEnglish } from '../../src/glossary.js';
-import { ROUTINES, TOKEN_TYPES, readVeltTrace } from '../../src/trace/velt.js';
 import { goldenCase, goldenCases } from './golden.js';
+import { goldenEvents } from './events.js';
+
+const veltRuns = goldenCases('velt')
+  .map((name) => goldenEvents('velt', name))
+  .filter(Boolean);
 
 // Words of the messages that must not survive a translation.
 const CZECH =
   /\b(na radku|pobliz|blizko|ocekavan\w*|nebo|nazev|chyba|Spatny|souboru|sloupec|radek|vyhybky|Prilis|pameti|neexistuje|Nespravny|Pouziti|soubor)\b/i;
 
 test('every routine and token kind the programs print has an English gloss', () => {
-  for (const r of ROUTINES) assert.ok(VELT_ROUTINES[r], `velt routine ${r}`);
-  for (const k of TOKEN_TYPES) assert.ok(TOKEN_KINDS[k], `token kind ${k}`);
+  const routines = new Set();
+  const kinds = new Set();
+  for (const { events } of veltRuns) {
+    for (const e of events) {
+      if (e.event === 'enter') routines.add(e.routine);
+      if (e.event === 'token') kinds.add(e.kind);
+    }
+  }
+  assert.ok(routines.size > 25, `${routines.size} velt routines in the golden runs`);
+  assert.ok(kinds.size >= 9, `${kinds.size} token kinds in the golden runs`);
+  for (const r of routines) assert.ok(VELT_ROUTINES[r], `velt routine ${r}`);
+  for (const k of kinds) assert.ok(TOKEN_KINDS[k], `token kind ${k}`);
   const entered = new Set();
   for (const name of goldenCases('pelvo')) {
     for (const m of goldenCase('pelvo', name).stdout.matchAll(/Jsem v (\w+)\(\)/g))
@@ -24,12 +39,12 @@ test('every routine and token kind the programs print has an English gloss', () 
 
 test('every message line of the golden outputs reads in English', () => {
   const lines = new Set();
-  for (const name of goldenCases('velt')) {
-    const { stdout } = goldenCase('velt', name);
-    // A message that quotes a line break goes on over the next lines, which are the program's.
-    for (const s of readVeltTrace(stdout).steps) {
-      if (s.kind === 'message' && CZECH.test(s.message.replace(/'[^']*$/, '')))
-        lines.add(s.message);
+  for (const { events } of veltRuns) {
+    for (const e of events) {
+      if (e.event !== 'message') continue;
+      // A message that quotes a line break goes on over the next lines, which are the program's.
+      const line = e.text.replace(/\n$/, '');
+      if (CZECH.test(line.replace(/'[^']*$/, ''))) lines.add(line);
     }
   }
   for (const program of ['tamburk', 'pelvo']) {

@@ -1,4 +1,4 @@
-// The real outputs the trace readers are tested on: the golden cases of the three programs.
+// The golden cases of the three programs: their programs, arguments and real outputs.
 import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
