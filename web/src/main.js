@@ -50,7 +50,7 @@ const editor = createEditor($('editor'), {
   onLineClick: (line, pos) => goToPlace(line, pos),
 });
 let examples = [];
-let stepping = null; // { trace, draw, index, source, ending, place, program }
+let stepping = null; // { trace, draw, index, source, ending, place, bytes, program }
 let lastError = null;
 let stoppedRun = null; // what a stopped run printed, until the next run: { choice, result, source }
 let runCount = 0; // the latest run; a run that a newer one replaced leaves the page alone
@@ -239,6 +239,7 @@ async function showSteps(choice, result, source, req, id) {
     index: 0,
     source,
     place,
+    bytes: new TextEncoder().encode(source),
     program,
     outPlace: null,
     ending: endingOf(program, result, partial && !result.stopped),
@@ -322,6 +323,7 @@ function goTo(i) {
   const summary = stepping.draw(ui.stepView, stepping.trace, step, {
     ending: last ? stepping.ending : null,
     onChoose: chooseNode,
+    bytes: stepping.bytes,
   });
   ui.slider.setAttribute('aria-valuetext', label);
   ui.announce.textContent = `${label}: ${summary}${last ? `. The run ended: ${stepping.ending}` : ''}`;

@@ -25,6 +25,7 @@ function load(program) {
 class OutputCapped extends Error {}
 
 const BATCH = 5000;
+const LEXER_STATES = 32;
 
 // The JSON Lines of `steps`, read as they come: complete lines are parsed, batches posted.
 function eventReader(id, { until, max }) {
@@ -44,8 +45,11 @@ function eventReader(id, { until, max }) {
     for (const line of lines) {
       const e = JSON.parse(line);
       if (e.event === 'output') continue;
-      // The automaton's states are for a lexer view the page does not draw yet.
-      delete e.states;
+      // The lexer view shows the first states of a token; a long string keeps up to 256.
+      if (e.states?.length > LEXER_STATES) {
+        e.states = e.states.slice(0, LEXER_STATES);
+        e.states_cut = true;
+      }
       if (e.event === 'format' && (e.name !== 'steps' || e.version !== 1)) {
         throw new Error(`events in an unknown format: ${line}`);
       }

@@ -91,6 +91,8 @@ export function interpSteps(events) {
           end: e.end,
           line: e.line,
           column: e.column,
+          states: e.states ?? [],
+          statesCut: !!e.states_cut,
         };
         lastToken = s.token;
         tree.token(s.token);

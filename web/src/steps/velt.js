@@ -13,6 +13,8 @@ function tokenOf(e) {
     end: e.end,
     line: e.line,
     column: e.column,
+    states: e.states ?? [],
+    statesCut: !!e.states_cut,
   };
 }
 

@@ -4,6 +4,7 @@
 import { el, track, routineTrail, table, wordList, runEnd } from './common.js';
 import { INTERP_ROUTINES, inEnglish } from '../glossary.js';
 import { descentTree } from './tree.js';
+import { lexerStates } from './lexer.js';
 
 // The routine named by an entry step's message ("entered P1()").
 const ENTERED = /^entered (\w+)\(\)/;
@@ -19,7 +20,7 @@ function movedMarks(step) {
 }
 
 // Draws the step and returns one sentence for a screen reader to announce.
-export function drawInterpStep(root, trace, step, { ending = null, onChoose } = {}) {
+export function drawInterpStep(root, trace, step, { ending = null, onChoose, bytes } = {}) {
   root.replaceChildren();
   root.append(runEnd(ending));
   const english = inEnglish(step.message);
@@ -89,6 +90,7 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose } = 
     ),
   );
   root.append(descentTree(trace.tree, step.tree, { glosses: INTERP_ROUTINES, onChoose }));
+  root.append(lexerStates(step.token, bytes));
   const entered = ENTERED.exec(step.message)?.[1];
   root.append(
     wordList([entered, ...step.routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])),

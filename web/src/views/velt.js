@@ -13,6 +13,7 @@ import {
 } from './common.js';
 import { VELT_ROUTINES, TOKEN_KINDS, inEnglish } from '../glossary.js';
 import { descentTree } from './tree.js';
+import { lexerStates } from './lexer.js';
 
 // How a token is written in a program: variables between dollar signs, strings in quotes.
 function veltRawForm(token) {
@@ -87,7 +88,7 @@ export function textbookNotes(trace, step) {
 }
 
 // Draws the step and returns one sentence for a screen reader to announce.
-export function drawVeltStep(root, trace, step, { ending = null, onChoose } = {}) {
+export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes } = {}) {
   root.replaceChildren();
   root.append(runEnd(ending));
   const token = step.token
@@ -153,6 +154,7 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose } = {}
   }
 
   root.append(descentTree(trace.tree, step.tree, { glosses: VELT_ROUTINES, onChoose }));
+  root.append(lexerStates(step.token, bytes));
 
   if (trace.tokens.length) {
     const list = el('ol', { class: 'token-lines', start: '1' });

@@ -44,6 +44,7 @@ function view() {
     path: all('#step-view .descent .on-path > .node'),
     current: text('#step-view .descent .leaf.current'),
     store: all('#step-view table.store tr td:first-child'),
+    lexer: all('#step-view table.lexer-states td'),
   };
 }
 
@@ -229,4 +230,22 @@ test('the recursive descent grows as a tree; a routine marks the part of the pro
     await page.textContent('#step-label'),
     `step ${steps.indexOf(two) + 1} of ${steps.length}`,
   );
+});
+
+test("the lexer's automaton through the current token: each byte and the state after it", async () => {
+  await runInPage(page, { choice: 'velt --debug', source: '{\n  $xy$ := "a b";\n}' });
+  const steps = await everyStep();
+  const lexer = (token) => steps.find((s) => s.token === token).lexer;
+  assert.deepEqual(lexer('$xy$'), ['$', 'qV1', 'x', 'qV2', 'y', 'qV2', '$', 'qF']);
+  assert.deepEqual(lexer('"a b"'), ['"', 'qS1', 'a', 'qS1', '␠', 'qS1', 'b', 'qS1', '"', 'qF']);
+  await runInPage(page, { choice: 'tamburk', source: 'begin\n  $ab = 1\nend\n' });
+  const interp = await everyStep();
+  assert.deepEqual(interp.find((s) => s.token === '$ab').lexer, [
+    '$',
+    'Dolar',
+    'a',
+    'Promenna',
+    'b',
+    'Promenna',
+  ]);
 });
