@@ -166,7 +166,6 @@ async function run() {
   }
   editor.mark({ error: lastError });
   if (!result.stopped) {
-    ui.output.normalize();
     await showSteps(choice, result, editor.text, req, id);
     if (id !== runCount) return;
   }
@@ -228,6 +227,8 @@ async function showSteps(choice, result, source, req, id) {
   const partial = result.cut || printed > STEP_LIMIT;
   const got = await runner.run({ ...req, events: { until, max: MAX_EVENTS } });
   if (id !== runCount || got.stopped) return;
+  // One text node, so that a step's output is one range of it.
+  ui.output.normalize();
   const program = choice.startsWith('velt') ? 'velt' : choice;
   const trace = program === 'velt' ? veltSteps(got.events) : interpSteps(got.events);
   const place = byteOffsets(source);
@@ -282,8 +283,8 @@ function markOutput(step) {
   const text = ui.output.firstChild;
   if (!CSS.highlights || !text || text.nodeType !== Node.TEXT_NODE) return;
   stepping.outPlace ??= byteOffsets(text.data);
-  const from = stepping.outPlace(step.outFrom);
-  const to = stepping.outPlace(step.outTo);
+  const from = Math.min(stepping.outPlace(step.outFrom), text.length);
+  const to = Math.min(stepping.outPlace(step.outTo), text.length);
   if (from >= to) {
     CSS.highlights.delete('step-output');
     return;

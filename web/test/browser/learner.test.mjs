@@ -102,6 +102,11 @@ test('after Stop, the steps of what was printed are offered and shown', async ()
   assert.ok(Number(count) > 100, `${count} steps`);
   // The steps are those of the beginning of the native output.
   assert.equal(await page.textContent('#step-view .message'), 'entered S()');
+  // The first step printed the output's first line, marked in the Output pane.
+  assert.equal(
+    await page.evaluate(() => [...CSS.highlights.get('step-output')][0].toString()),
+    'Jsem v S()\n',
+  );
   await page.click('#step-last');
   assert.match(await page.textContent('.run-end'), /stopped with Stop/);
 });
