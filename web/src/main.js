@@ -40,6 +40,10 @@ const ui = {
   last: $('step-last'),
   stepNote: $('steps-note'),
   announce: $('step-announce'),
+  tokenPrev: $('token-prev'),
+  tokenNext: $('token-next'),
+  partPrev: $('part-prev'),
+  partNext: $('part-next'),
   stoppedOffer: $('stopped-offer'),
   stepStopped: $('step-stopped'),
 };
@@ -105,6 +109,7 @@ window.playground = playground;
 // stays on it; the control that had the focus gets it back once the run has redrawn the page.
 async function run() {
   const req = request();
+  const source = editor.text; // what runs, whatever is typed while it runs
   const choice = ui.choice.value;
   const id = ++runCount;
   const focused = document.activeElement;
@@ -142,7 +147,7 @@ async function run() {
   if (result.stopped) {
     ui.status.textContent = 'stopped';
     if (result.bytes.length) {
-      stoppedRun = { choice, result, source: editor.text, req, id };
+      stoppedRun = { choice, result, source, req, id };
       ui.stoppedOffer.hidden = false;
     }
   } else if (result.cut) {
@@ -166,7 +171,7 @@ async function run() {
   }
   editor.mark({ error: lastError });
   if (!result.stopped) {
-    await showSteps(choice, result, editor.text, req, id);
+    await showSteps(choice, result, source, req, id);
     if (id !== runCount) return;
   }
   ui.stop.disabled = true;
@@ -253,6 +258,11 @@ async function showSteps(choice, result, source, req, id) {
         ? 'Only the beginning of the run is stepped through: it has more events than the page keeps.'
         : '';
   ui.slider.max = String(trace.steps.length - 1);
+  // The larger unit to step by: velt's shunting-yard steps, the interpreter's statements.
+  const part = program === 'velt' ? 'yard step' : 'statement';
+  for (const n of document.querySelectorAll('.jumps .part')) n.textContent = part;
+  ui.partPrev.setAttribute('aria-label', `previous ${part}`);
+  ui.partNext.setAttribute('aria-label', `next ${part}`);
   ui.stepsPanel.hidden = false;
   goTo(0);
 }
@@ -332,6 +342,31 @@ function goTo(i) {
   markOutput(step);
 }
 
+// The nearest step in the direction that starts what `starts` picks, if any.
+function jump(direction, starts) {
+  if (!stepping) return;
+  const steps = stepping.trace.steps;
+  for (let i = stepping.index + direction; i >= 0 && i < steps.length; i += direction) {
+    if (starts(steps, i)) return goTo(i);
+  }
+  ui.announce.textContent = `No ${direction > 0 ? 'later' : 'earlier'} one.`;
+}
+
+// A token's first step is the first that has it current; the previous token's first step is
+// the one before the current token's first step that starts a token.
+const startsToken = (steps, i) => i === 0 || steps[i].token !== steps[i - 1].token;
+function tokenStep(direction) {
+  if (!stepping) return;
+  if (direction > 0) return jump(1, startsToken);
+  const steps = stepping.trace.steps;
+  let i = stepping.index;
+  while (i > 0 && !startsToken(steps, i)) i--;
+  for (i--; i >= 0; i--) if (startsToken(steps, i)) return goTo(i);
+  ui.announce.textContent = 'No earlier one.';
+}
+const startsPart = (steps, i) =>
+  steps[i].kind === (stepping.program === 'velt' ? 'yard' : 'statement');
+
 // The first step of the token at the position, or else of the line, while the program is the
 // one that ran.
 function goToPlace(line, pos) {
@@ -374,6 +409,10 @@ ui.first.addEventListener('click', () => goTo(0));
 ui.prev.addEventListener('click', () => goTo(stepping.index - 1));
 ui.next.addEventListener('click', () => goTo(stepping.index + 1));
 ui.last.addEventListener('click', () => goTo(Infinity));
+ui.tokenPrev.addEventListener('click', () => tokenStep(-1));
+ui.tokenNext.addEventListener('click', () => tokenStep(1));
+ui.partPrev.addEventListener('click', () => jump(-1, startsPart));
+ui.partNext.addEventListener('click', () => jump(1, startsPart));
 ui.link.addEventListener('click', async () => {
   const url = `${location.origin}${location.pathname}#${encodeState(state())}`;
   history.replaceState(null, '', url);

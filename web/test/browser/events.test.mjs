@@ -249,3 +249,33 @@ test("the lexer's automaton through the current token: each byte and the state a
     'Promenna',
   ]);
 });
+
+test('stepping by token and by shunting-yard step or statement', async () => {
+  // The token marked after each press of a button, from the first step on.
+  const walk = async (button, presses) => {
+    await page.click('#step-first');
+    const marked = [];
+    for (let i = 0; i < presses; i++) {
+      await page.click(button);
+      marked.push((await page.evaluate(view)).token);
+    }
+    return marked;
+  };
+  await runInPage(page, { choice: 'velt --debug', source: '{\n  $a$ := 1 + 2;\n  $b$ := 3;\n}' });
+  const tokens = ['$a$', ':=', '1', '+', '2', ';', '$b$', ':=', '3', ';', '}'];
+  assert.deepEqual(await walk('#token-next', tokens.length), tokens);
+  assert.equal(await page.getAttribute('#part-next', 'aria-label'), 'next yard step');
+  assert.deepEqual(await walk('#part-next', 3), ['1', '+', '3']);
+  // Back by token from the last step: each token once, in reverse.
+  await page.click('#step-last');
+  const back = [];
+  for (let i = 0; i < 4; i++) {
+    await page.click('#token-prev');
+    back.push((await page.evaluate(view)).token);
+  }
+  assert.deepEqual(back, ['}', ';', '3', ':=']);
+
+  await runInPage(page, { choice: 'pelvo', source: example('interp/komando1'), stdin: '3 5' });
+  assert.equal(await page.getAttribute('#part-next', 'aria-label'), 'next statement');
+  assert.deepEqual(await walk('#part-next', 5), ['read', 'read', '$sum', 'if', '$max']);
+});
