@@ -1,7 +1,7 @@
 // Draws one step of an interpreter run (tamburk or pelvo): the routines open, the tokens
 // recorded for the current statement, its conversion to postfix (siding and result), its
 // evaluation stack, the store, and the recursive descent as a tree.
-import { el, track, routineTrail, table, wordList, runEnd } from './common.js';
+import { el, track, routineTrail, table, wordList, runEnd, keepInView } from './common.js';
 import { INTERP_ROUTINES, inEnglish } from '../glossary.js';
 import { descentTree } from './tree.js';
 import { lexerStates } from './lexer.js';
@@ -89,7 +89,9 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
       { class: 'store' },
     ),
   );
-  root.append(descentTree(trace.tree, step.tree, { glosses: INTERP_ROUTINES, onChoose }));
+  const tree = descentTree(trace.tree, step.tree, { glosses: INTERP_ROUTINES, onChoose });
+  root.append(tree);
+  keepInView(tree.querySelector('.tree > ul'));
   root.append(lexerStates(step.token, bytes));
   const entered = ENTERED.exec(step.message)?.[1];
   root.append(

@@ -153,7 +153,9 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes
     );
   }
 
-  root.append(descentTree(trace.tree, step.tree, { glosses: VELT_ROUTINES, onChoose }));
+  const tree = descentTree(trace.tree, step.tree, { glosses: VELT_ROUTINES, onChoose });
+  root.append(tree);
+  keepInView(tree.querySelector('.tree > ul'));
   root.append(lexerStates(step.token, bytes));
 
   if (trace.tokens.length) {
