@@ -12,6 +12,7 @@ import { statusInWords, errorLocation } from './status.js';
 import { CHOICES, encodeState, decodeState, saveLast, loadLast } from './link.js';
 import { inEnglish } from './glossary.js';
 import { el } from './views/common.js';
+import { mountCompare } from './compare.js';
 
 // Stepping keeps a step per event; beyond this much output (a program whose output grows with
 // the square of its length) only the beginning is stepped, and never more than MAX_EVENTS.
@@ -468,4 +469,9 @@ async function start() {
   if (linked) await run();
   document.body.dataset.ready = 'yes';
 }
+// Ours is the whole output of the last run, as bytes decoded the way the Output pane shows them.
+mountCompare(
+  { input: $('compare-input'), button: $('compare-run'), result: $('compare-result') },
+  () => (playground.lastRun ? new TextDecoder().decode(playground.lastRun.bytes) : null),
+);
 start();
