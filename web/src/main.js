@@ -251,12 +251,15 @@ async function showSteps(choice, result, source, req, id) {
     outPlace: null,
     ending: endingOf(program, result, partial && !result.stopped),
   };
+  // Cut by the count of events before the output offset: fewer steps than the offset allows.
+  const byCount = got.cut && (got.events.at(-1)?.out ?? 0) < until;
+  const first = `its first ${MAX_EVENTS.toLocaleString('en')} events`;
   ui.stepNote.textContent = result.stopped
-    ? 'The run was stopped: these are the steps of what it printed before Stop.'
-    : partial
-      ? `Only the first ${STEP_LIMIT / 1024 / 1024} MB of the output are stepped through.`
-      : got.cut
-        ? 'Only the beginning of the run is stepped through: it has more events than the page keeps.'
+    ? `The run was stopped: these are the steps of what it printed before Stop${byCount ? `, ${first}` : ''}.`
+    : byCount
+      ? `Only the beginning of the run is stepped through: ${first}.`
+      : partial
+        ? `Only the first ${STEP_LIMIT / 1024 / 1024} MB of the output are stepped through.`
         : '';
   ui.slider.max = String(trace.steps.length - 1);
   // The larger unit to step by: velt's shunting-yard steps, the interpreter's statements.

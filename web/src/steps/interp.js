@@ -61,7 +61,6 @@ export function interpSteps(events) {
       kind: e.event,
       message,
       phase: s.phase,
-      routines: tree.path.slice(1).map((id) => tree.nodes[id].routine),
       blocks: s.blocks,
       token: s.token,
       recorded: s.recorded,

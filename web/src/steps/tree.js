@@ -1,17 +1,19 @@
 // The recursive descent as a tree, grown from the events: a node per routine entered (with the
 // production it reads), a leaf per token under the routine that consumed it. Nodes are only
-// ever added, so a step keeps just how many there were and the path of routines open then.
+// ever added, so a step keeps just how many there were and the innermost routine open then:
+// the routines open are that node and its ancestors, since a routine is entered from the one
+// open before it. (A tail routine entered once a round nests as deep as a block is long, so a
+// step must not copy the path.)
 
 export class DescentTree {
   constructor() {
     this.nodes = [{ id: 0, routine: null, production: '', parent: null, children: [] }];
-    // The open routines from the root, replaced (never changed in place) so steps share it.
-    this.path = [0];
+    this.open = 0; // the innermost routine open; 0, the root, before the first
     this.pending = null; // the current token, not yet consumed
   }
 
   top() {
-    return this.path[this.path.length - 1];
+    return this.open;
   }
 
   add(node) {
@@ -24,11 +26,11 @@ export class DescentTree {
   }
 
   enter(routine, production) {
-    this.path = [...this.path, this.add({ routine, production })];
+    this.open = this.add({ routine, production });
   }
 
   leave() {
-    if (this.path.length > 1) this.path = this.path.slice(0, -1);
+    if (this.open !== 0) this.open = this.nodes[this.open].parent;
   }
 
   // A new token is current: the one before it was consumed by the routine open now.
@@ -38,7 +40,14 @@ export class DescentTree {
   }
 
   snapshot() {
-    return { count: this.nodes.length, path: this.path, pending: this.pending };
+    return { count: this.nodes.length, open: this.open, pending: this.pending };
+  }
+
+  // The routines open at a step, from the root (0) down to the innermost.
+  path(open) {
+    const ids = [];
+    for (let n = open; n !== null; n = this.nodes[n].parent) ids.push(n);
+    return ids.reverse();
   }
 
   // The bytes a node's tokens were read from, among the first `count` nodes; null if none.

@@ -8,6 +8,7 @@ import { lexerStates } from './lexer.js';
 
 // The routine named by an entry step's message ("entered P1()").
 const ENTERED = /^entered (\w+)\(\)/;
+const OPEN_SHOWN = 16;
 
 // Marks the operators a conversion step moved: the last ones of the result.
 function movedMarks(step) {
@@ -24,6 +25,9 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
   root.replaceChildren();
   root.append(runEnd(ending));
   const english = inEnglish(step.message);
+  // The routines open, innermost last; a long statement list nests deeply, so only its end.
+  const open = trace.tree.path(step.tree.open).slice(1);
+  const routines = open.slice(-OPEN_SHOWN).map((id) => trace.tree.nodes[id].routine);
   root.append(
     el(
       'div',
@@ -52,7 +56,13 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
     el(
       'div',
       { class: 'columns' },
-      routineTrail('Routines open', step.routines, INTERP_ROUTINES),
+      routineTrail(
+        open.length > OPEN_SHOWN
+          ? `Routines open (the last ${OPEN_SHOWN} of ${open.length})`
+          : 'Routines open',
+        routines,
+        INTERP_ROUTINES,
+      ),
       el(
         'section',
         {},
@@ -94,8 +104,6 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
   keepInView(tree.querySelector('.tree > ul'));
   root.append(lexerStates(step.token, bytes));
   const entered = ENTERED.exec(step.message)?.[1];
-  root.append(
-    wordList([entered, ...step.routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])),
-  );
+  root.append(wordList([entered, ...routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])));
   return english ?? step.message;
 }

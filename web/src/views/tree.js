@@ -6,10 +6,14 @@ import { el } from './common.js';
 
 // The children shown under one open routine: a long statement list keeps its latest ones.
 const SHOWN = 40;
+// The routines open shown unfolded, the innermost ones: a long block nests its rounds deeply.
+const DEPTH = 14;
 
 export function descentTree(tree, snap, { glosses = {}, onChoose = () => {} } = {}) {
-  const onPath = new Set(snap.path);
-  const deepest = snap.path[snap.path.length - 1];
+  const path = tree.path(snap.open);
+  const onPath = new Set(path);
+  const deepest = snap.open;
+  const from = path.length > DEPTH + 1 ? path[path.length - DEPTH] : 0;
 
   const routine = (node) => {
     const button = el('button', {
@@ -54,10 +58,15 @@ export function descentTree(tree, snap, { glosses = {}, onChoose = () => {} } = 
       unfold(node.id),
     );
 
+  const above = path.indexOf(from) - 1;
+  const top = from === 0 ? unfold(0) : el('ul', {}, open(tree.nodes[from]));
+  if (above > 0) {
+    top.prepend(el('li', { class: 'earlier', text: `… inside ${above} more routines open` }));
+  }
   return el(
     'section',
     { class: 'descent' },
     el('h3', { text: 'Recursive descent (routines open down to the current token)' }),
-    el('div', { class: 'tree' }, unfold(0)),
+    el('div', { class: 'tree' }, top),
   );
 }

@@ -279,3 +279,19 @@ test('stepping by token and by shunting-yard step or statement', async () => {
   assert.equal(await page.getAttribute('#part-next', 'aria-label'), 'next statement');
   assert.deepEqual(await walk('#part-next', 5), ['read', 'read', '$sum', 'if', '$max']);
 });
+
+test('a long block nests its rounds deeply: the tree shows the innermost routines open', async () => {
+  let source = '{\n';
+  for (let i = 0; i < 3000; i++) source += `  $v${i % 50}$ := ${i} + 1;\n`;
+  source += '}\n';
+  await runInPage(page, { choice: 'velt --debug', source });
+  await page.click('#step-last');
+  await page.click('#step-view');
+  for (let i = 0; i < 40; i++) await page.keyboard.press('ArrowLeft');
+  const note = await page.textContent('#step-view .descent .earlier');
+  const [, deeper] = /^… inside (\d+) more routines open$/.exec(note);
+  // The steps stop where the page stops keeping events, hundreds of rounds deep.
+  assert.ok(Number(deeper) > 500, note);
+  assert.match(await page.textContent('#steps-note'), /Only the beginning of the run/);
+  assert.equal((await page.evaluate(view)).path.length, 14);
+});

@@ -49,7 +49,7 @@ test('velt --debug: token lines, the routines since the token, the tree down to 
   );
   const [step] = of(trace.steps, 'yard');
   assert.deepEqual([step.token.text, step.routines, step.result], ['1', ['LOGVYRAZ'], ['1']]);
-  const path = step.tree.path.map((id) => trace.tree.nodes[id].routine);
+  const path = trace.tree.path(step.tree.open).map((id) => trace.tree.nodes[id].routine);
   assert.deepEqual(path, [null, 'VELT', 'BLOK', 'PRIKAZ', 'PRIRAZENI', 'LOGVYRAZ']);
   assert.equal(step.tree.pending.text, '1');
   assert.ok(trace.syntaxOk && of(trace.steps, 'accepted').length === 1);
