@@ -56,7 +56,7 @@ test('velt --debug: token lines, the routines since the token, the tree down to 
 });
 
 // On every golden case: the steps' output ranges split the output into its pieces, in order;
-// a yard step's piece is its two tracks; a token leaf lies inside the routine it hangs under.
+// a yard step's piece is its two tracks; the tree holds every token and routine in order.
 test('on every golden case each step holds exactly the output it printed', () => {
   for (const program of ['velt', 'tamburk', 'pelvo']) {
     let checked = 0;
@@ -74,11 +74,19 @@ test('on every golden case each step holds exactly the output it printed', () =>
         }
       }
       assert.equal(at, events.at(-1).out, `${program}/${name}: the last step ends the output`);
-      for (const node of trace.tree.nodes) {
-        if (!node.token || node.parent === 0) continue;
-        const r = trace.tree.range(node.parent, trace.tree.nodes.length);
-        assert.ok(r.start <= node.token.start && node.token.end <= r.end, `${name}`);
-      }
+      // The tree, read depth first, gives every token consumed in the order it was read, and
+      // a node for every routine entered.
+      const leaves = [];
+      const walk = (id) => {
+        const node = trace.tree.nodes[id];
+        if (node.token) leaves.push(node.token.start);
+        node.children.forEach(walk);
+      };
+      walk(0);
+      const tokens = events.filter((e) => e.event === 'token').map((e) => e.start);
+      assert.deepEqual(leaves, tokens.slice(0, -1), `${program}/${name}: leaves`);
+      const routines = trace.tree.nodes.filter((n) => n.routine).length;
+      assert.equal(routines, events.filter((e) => e.event === 'enter').length, name);
       checked++;
     }
     assert.ok(checked > 10, `${program}: ${checked} cases`);
