@@ -296,7 +296,8 @@ function placeOf(step) {
 function markOutput(step) {
   const text = ui.output.firstChild;
   if (!CSS.highlights || !text || text.nodeType !== Node.TEXT_NODE) return;
-  stepping.outPlace ??= byteOffsets(text.data);
+  // Only the part the steps printed is mapped: a character is at least a byte.
+  stepping.outPlace ??= byteOffsets(text.data.slice(0, stepping.trace.steps.at(-1).outTo));
   const from = Math.min(stepping.outPlace(step.outFrom), text.length);
   const to = Math.min(stepping.outPlace(step.outTo), text.length);
   if (from >= to) {

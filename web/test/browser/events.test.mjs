@@ -295,3 +295,23 @@ test('a long block nests its rounds deeply: the tree shows the innermost routine
   assert.match(await page.textContent('#steps-note'), /Only the beginning of the run/);
   assert.equal((await page.evaluate(view)).path.length, 14);
 });
+
+test('UTF-8 in the program: tokens and printed pieces are marked on the right characters', async () => {
+  const source = '{\n  write("čau světe");\n  $x$ := 1 + 2;\n}';
+  for (const choice of ['velt', 'velt --debug']) {
+    await runInPage(page, { choice, source });
+    const steps = await everyStep();
+    assert.equal(
+      steps.map((s) => s.printed).join(''),
+      native({ choice, source }).bytes.toString(),
+      choice,
+    );
+    const yard = steps.filter((s) => s.moved !== null);
+    assert.deepEqual(
+      yard.map((s) => s.token),
+      ['"čau světe"', '1', '+'],
+      choice,
+    );
+    assert.deepEqual(yard[0].result, ['čau světe']);
+  }
+});
