@@ -147,13 +147,7 @@ void rutina(const char* jmeno) {
 int otevreno() { return static_cast<int>(sled.rutiny.size()); }
 
 void odchod(int otevreno) {
-  while (static_cast<int>(sled.rutiny.size()) > otevreno) {
-    Event("leave")
-        .text("routine", sled.rutiny.back())
-        .num("depth", static_cast<long long>(sled.rutiny.size()))
-        .emit();
-    sled.rutiny.pop_back();
-  }
+  common::events::leave_routines(sled.rutiny, static_cast<std::size_t>(otevreno));
 }
 
 void presun(const char* text) { sled.presunute.emplace_back(text); }

@@ -153,6 +153,16 @@ void end(int status) {
   Event("end").num("status", status).emit();
 }
 
+void leave_routines(std::vector<const char*>& open, std::size_t depth) {
+  while (open.size() > depth) {
+    Event("leave")
+        .text("routine", open.back())
+        .num("depth", static_cast<long long>(open.size()))
+        .emit();
+    open.pop_back();
+  }
+}
+
 std::string formatted(const char* fmt, long long i, const char* s) {
   std::string r;
   for (const char* p = fmt; *p != '\0'; ++p) {

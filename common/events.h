@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "out.h"
 
@@ -63,6 +64,10 @@ void message(const char* kind);
 // The end of a run with its exit status, once its output is flushed; output printed since
 // the last event (a message the shared run code prints) comes first as a message.
 void end(int status);
+
+// "leave" for every routine of open (the routines open in a run's descent, innermost last)
+// beyond the first depth, innermost first, each taken off as it is told.
+void leave_routines(std::vector<const char*>& open, std::size_t depth);
 
 // A C format of the programs' messages with its "%i" (or "%d") and "%s" filled in, as
 // common::out::format prints it.
