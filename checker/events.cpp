@@ -31,11 +31,7 @@ void koleje(Event& e, const char* key, const vagon* w) {
   e.close();
 }
 
-// The grammar's productions, one per routine, as the routines' first lines write them.
-struct Pravidlo {
-  const char* rutina;
-  const char* pravidlo;
-};
+using udalosti::Pravidlo;
 constexpr Pravidlo kPravidla[] = {
     {"VELT", "VELT -> \"{\" BLOK <end of input>"},
     {"BLOK", "BLOK -> \"{\" PRIKAZ PR1"},
@@ -79,6 +75,8 @@ const char* pravidlo(const char* rutina) {
 }  // namespace
 
 namespace udalosti {
+
+std::span<const Pravidlo> pravidla() { return kPravidla; }
 
 void zacatek(int argc, const char* const* argv) {
   sled = sledovani{};

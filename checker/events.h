@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "automaton.h"
@@ -13,6 +14,14 @@ namespace velt {
 inline constexpr bool kEvents = EVENTS != 0;
 
 namespace udalosti {
+
+// The grammar's productions, one per routine, as the routines' own comments write them: the
+// events name the one a routine reads, and steps --tables lists them all.
+struct Pravidlo {
+  const char* rutina;
+  const char* pravidlo;
+};
+std::span<const Pravidlo> pravidla();
 
 // The run begins with its arguments (argv[0] the program's name).
 void zacatek(int argc, const char* const* argv);

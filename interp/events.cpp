@@ -29,11 +29,7 @@ bool mezi(S s) {
 // the one the input gave last.
 std::int64_t posledni_znak() { return g.vstup.offset() - 1; }
 
-// The grammar's productions, one per routine, as the comments above the routines write them.
-struct Pravidlo {
-  const char* rutina;
-  const char* pravidlo;
-};
+using udalosti::Pravidlo;
 constexpr Pravidlo kPravidla[] = {
     {"S", "program -> B"},
     {"B", "B -> \"begin\" C \"end\""},
@@ -122,6 +118,8 @@ void texty(Event& e, const char* key, const Prvek* p, bool pozpatku) {
 }  // namespace
 
 namespace udalosti {
+
+std::span<const Pravidlo> pravidla() { return kPravidla; }
 
 void zacatek() {
   sled = Sledovani{};

@@ -2,6 +2,7 @@
 #include "build.h"
 // The interpreter's events (common/events.h): hooks at the points where things happen,
 // called only in the builds with events (kEvents), so the plain builds hold none of them.
+#include <span>
 #include <type_traits>
 
 #include "automaton.h"
@@ -11,6 +12,14 @@
 namespace interp::inline INTERP_BUILD {
 
 namespace udalosti {
+
+// The grammar's productions, one per routine, as the routines' own comments write them: the
+// events name the one a routine reads, and steps --tables lists them all.
+struct Pravidlo {
+  const char* rutina;
+  const char* pravidlo;
+};
+std::span<const Pravidlo> pravidla();
 
 void zacatek();
 // One character read by the automaton in state pred, with the step k it made.

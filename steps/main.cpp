@@ -3,6 +3,7 @@
 //
 //   steps velt [--debug] FILE
 //   steps tamburk | steps pelvo      (komando1 in the working directory, standard input)
+//   steps --tables velt|interp       (the grammar and the lexer's automaton, one JSON object)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "common/out.h"
 #include "common/run.h"
 #include "driver.h"
+#include "tables.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ int usage() {
   std::fputs(
       "usage: steps velt [--debug] FILE\n"
       "       steps tamburk\n"
-      "       steps pelvo\n",
+      "       steps pelvo\n"
+      "       steps --tables velt|interp\n",
       stderr);
   return 64;  // EX_USAGE
 }
@@ -58,6 +61,17 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string program = argv[1];
+  if (program == "--tables") {
+    if (argc != 3) return usage();
+    const std::string which = argv[2];
+    if (which != "velt" && which != "interp") return usage();
+    const std::string json =
+        (which == "velt" ? tabulky::velt_tables() : tabulky::interp_tables()) + '\n';
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() &&
+                   std::fflush(stdout) == 0
+               ? 0
+               : 1;
+  }
   const bool velt = program == "velt";
   if (!velt && program != "tamburk" && program != "pelvo") return usage();
   if (!velt && argc != 2) return usage();
