@@ -4,6 +4,7 @@
 // statement's beginning clears them, so a step never shows what an earlier statement left.
 import { DescentTree } from './tree.js';
 import { shown } from './text.js';
+import { explainInterp } from '../explain.js';
 
 const CASES = {
   operand: 'an operand goes straight to the result',
@@ -55,8 +56,10 @@ export function interpSteps(events) {
     s.stack = [];
     s.value = null;
   };
+  let why = [];
   const push = (e, message) => {
     steps.push({
+      why,
       index: steps.length,
       kind: e.event,
       message,
@@ -81,6 +84,11 @@ export function interpSteps(events) {
 
   for (const e of events) {
     s.moved = [];
+    // Why the step happened, from the event and what was known just before it.
+    why = explainInterp(e, {
+      token: s.token?.text ?? null,
+      routine: tree.nodes[tree.top()].routine,
+    });
     switch (e.event) {
       case 'token':
         s.token = {

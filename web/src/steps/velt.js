@@ -4,6 +4,7 @@
 // events tell (the current token with its place, the routines open) is state the steps carry.
 import { DescentTree } from './tree.js';
 import { shown } from './text.js';
+import { explainVelt } from '../explain.js';
 
 function tokenOf(e) {
   return {
@@ -51,6 +52,13 @@ export function veltSteps(events) {
   };
 
   for (const e of events) {
+    // Why the step happened, from the event and what was known just before it.
+    const why = () =>
+      explainVelt(e, {
+        siding,
+        token: token?.text ?? null,
+        routine: tree.nodes[tree.top()].routine,
+      });
     switch (e.event) {
       case 'token':
         token = tokenOf(e);
@@ -59,14 +67,17 @@ export function veltSteps(events) {
         trail = [];
         if (e.printed) {
           tokens.push(token);
-          push(e, 'token', { message: `[${e.kind}] ${token.text}` });
+          push(e, 'token', { message: `[${e.kind}] ${token.text}`, why: why() });
         }
         break;
       case 'enter':
-        tree.enter(e.routine, e.production);
         if (e.printed) {
+          const because = why();
+          tree.enter(e.routine, e.production);
           trail = [...trail, e.routine];
-          push(e, 'routine', { message: e.routine });
+          push(e, 'routine', { message: e.routine, why: because, production: e.production });
+        } else {
+          tree.enter(e.routine, e.production);
         }
         break;
       case 'leave':
@@ -74,6 +85,7 @@ export function veltSteps(events) {
         break;
       case 'yard': {
         yardSteps++;
+        const because = why();
         siding = e.siding.map(shown);
         result = e.result.map(shown);
         const text = shown(e.token);
@@ -82,15 +94,20 @@ export function veltSteps(events) {
           moved: e.moved.map(shown),
           parked: e.parked ? text : null,
           attached: e.attached ? text : null,
+          why: because,
         });
         break;
       }
       case 'message':
-        push(e, 'message', { message: shown(e.text).replace(/\n$/, ''), messageKind: e.kind });
+        push(e, 'message', {
+          message: shown(e.text).replace(/\n$/, ''),
+          messageKind: e.kind,
+          why: why(),
+        });
         break;
       case 'accepted':
         syntaxOk = true;
-        if (e.printed) push(e, 'accepted', { message: 'SYNTAX OK' });
+        if (e.printed) push(e, 'accepted', { message: 'SYNTAX OK', why: why() });
         break;
       case 'report':
         variables = e.names.map((name, i) => ({
@@ -100,7 +117,7 @@ export function veltSteps(events) {
         }));
         siding = e.siding.map(shown);
         result = e.result.map(shown);
-        push(e, 'report', { message: 'variable table', variables });
+        push(e, 'report', { message: 'variable table', variables, why: why() });
         break;
       default:
         break;

@@ -115,3 +115,15 @@ export function runEnd(ending) {
     ? el('p', { class: 'run-end' }, el('strong', { text: 'How the run ended: ' }), ending)
     : document.createDocumentFragment();
 }
+
+// Why the step happened, as the explanation's parts: words, and the program's texts as code.
+export function whyNote(parts) {
+  if (!parts?.length) return document.createDocumentFragment();
+  return el(
+    'p',
+    { class: 'why' },
+    el('strong', { text: 'Why: ' }),
+    parts.map((p) => (typeof p === 'string' ? p : el('code', { text: p.code }))),
+    '.',
+  );
+}
