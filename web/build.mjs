@@ -11,6 +11,7 @@ import {
   existsSync,
 } from 'node:fs';
 import { join, dirname } from 'node:path';
+import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -41,6 +42,26 @@ for (const [program, sub] of [
   if (!existsSync(from)) throw new Error(`missing ${from}: build the wasm preset first`);
   copyFileSync(from, join(dist, 'wasm', `${program}.wasm`));
 }
+
+// The grammar and the lexers' automata, as the programs' own tables tell them (steps
+// --tables, run here through node's WASI): the page draws them, it never copies them.
+const tables = {};
+for (const which of ['velt', 'interp']) {
+  const r = spawnSync(
+    process.execPath,
+    [
+      '--no-warnings',
+      join(root, 'tests', 'wasm', 'wasi-run.mjs'),
+      join(dist, 'wasm', 'steps.wasm'),
+      '--tables',
+      which,
+    ],
+    { encoding: 'latin1', maxBuffer: 1 << 26 },
+  );
+  if (r.status !== 0) throw new Error(`steps --tables ${which} failed: ${r.stderr}`);
+  tables[which] = JSON.parse(r.stdout);
+}
+writeFileSync(join(dist, 'tables.json'), JSON.stringify(tables));
 
 // The examples of both languages, as the page offers them.
 const examples = [];

@@ -55,6 +55,7 @@ const editor = createEditor($('editor'), {
   onLineClick: (line, pos) => goToPlace(line, pos),
 });
 let examples = [];
+let tables = {}; // the grammar and the automata, by the build from the programs' own tables
 let stepping = null; // { trace, draw, index, source, ending, place, bytes, program }
 let lastError = null;
 let stoppedRun = null; // what a stopped run printed, until the next run: { choice, result, source }
@@ -340,6 +341,7 @@ function goTo(i) {
     ending: last ? stepping.ending : null,
     onChoose: chooseNode,
     bytes: stepping.bytes,
+    tables: stepping.program === 'velt' ? tables.velt : tables.interp,
   });
   ui.slider.setAttribute('aria-valuetext', label);
   ui.announce.textContent = `${label}: ${summary}${last ? `. The run ended: ${stepping.ending}` : ''}`;
@@ -456,7 +458,9 @@ window.addEventListener('hashchange', () => {
 });
 
 async function start() {
-  examples = await (await fetch('examples.json')).json();
+  [examples, tables] = await Promise.all(
+    ['examples.json', 'tables.json'].map(async (f) => (await fetch(f)).json()),
+  );
   ui.example.append(new Option('Examples…', ''));
   examples.forEach((ex, i) => ui.example.append(new Option(ex.name, String(i))));
   const linked = decodeState(location.hash);

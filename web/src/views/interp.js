@@ -1,10 +1,12 @@
 // Draws one step of an interpreter run (tamburk or pelvo): the routines open, the tokens
 // recorded for the current statement, its conversion to postfix (siding and result), its
 // evaluation stack, the store, and the recursive descent as a tree.
-import { el, track, routineTrail, table, wordList, runEnd, keepInView } from './common.js';
+import { el, track, routineTrail, table, wordList, runEnd, keepInView, whyNote } from './common.js';
+import { plainText } from '../explain.js';
 import { INTERP_ROUTINES, inEnglish } from '../glossary.js';
 import { descentTree } from './tree.js';
 import { lexerStates } from './lexer.js';
+import { grammarPanel } from './grammar.js';
 
 // The routine named by an entry step's message ("entered P1()").
 const ENTERED = /^entered (\w+)\(\)/;
@@ -21,7 +23,7 @@ function movedMarks(step) {
 }
 
 // Draws the step and returns one sentence for a screen reader to announce.
-export function drawInterpStep(root, trace, step, { ending = null, onChoose, bytes } = {}) {
+export function drawInterpStep(root, trace, step, { ending = null, onChoose, bytes, tables } = {}) {
   root.replaceChildren();
   root.append(runEnd(ending));
   const english = inEnglish(step.message);
@@ -38,6 +40,7 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
       english ? el('span', { class: 'in-english', text: ` In English: ${english}` }) : null,
     ),
   );
+  root.append(whyNote(step.why));
   root.append(
     el(
       'div',
@@ -102,8 +105,10 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
   const tree = descentTree(trace.tree, step.tree, { glosses: INTERP_ROUTINES, onChoose });
   root.append(tree);
   keepInView(tree.querySelector('.tree > ul'));
-  root.append(lexerStates(step.token, bytes));
+  root.append(grammarPanel(tables?.productions, trace.tree, step.tree));
+  root.append(lexerStates(step.token, bytes, tables));
   const entered = ENTERED.exec(step.message)?.[1];
   root.append(wordList([entered, ...routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])));
-  return english ?? step.message;
+  const said = english ?? step.message;
+  return step.why?.length ? `${said}; ${plainText(step.why)}` : said;
 }

@@ -10,10 +10,13 @@ import {
   wagonLegend,
   wordList,
   runEnd,
+  whyNote,
 } from './common.js';
+import { plainText } from '../explain.js';
 import { VELT_ROUTINES, TOKEN_KINDS, inEnglish } from '../glossary.js';
 import { descentTree } from './tree.js';
 import { lexerStates } from './lexer.js';
+import { grammarPanel } from './grammar.js';
 
 // How a token is written in a program: variables between dollar signs, strings in quotes.
 function veltRawForm(token) {
@@ -88,7 +91,7 @@ export function textbookNotes(trace, step) {
 }
 
 // Draws the step and returns one sentence for a screen reader to announce.
-export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes } = {}) {
+export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes, tables } = {}) {
   root.replaceChildren();
   root.append(runEnd(ending));
   const token = step.token
@@ -115,6 +118,8 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes
       ),
     );
   }
+
+  root.append(whyNote(step.why));
 
   const sidingMarks = {};
   const resultMarks = {};
@@ -156,7 +161,8 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes
   const tree = descentTree(trace.tree, step.tree, { glosses: VELT_ROUTINES, onChoose });
   root.append(tree);
   keepInView(tree.querySelector('.tree > ul'));
-  root.append(lexerStates(step.token, bytes));
+  root.append(grammarPanel(tables?.productions, trace.tree, step.tree));
+  root.append(lexerStates(step.token, bytes, tables));
 
   if (trace.tokens.length) {
     const list = el('ol', { class: 'token-lines', start: '1' });
@@ -210,5 +216,5 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes
       ...step.routines.map((r) => [r, VELT_ROUTINES[r]]),
     ]),
   );
-  return summary;
+  return step.why?.length ? `${summary}; ${plainText(step.why)}` : summary;
 }

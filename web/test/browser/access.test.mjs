@@ -220,7 +220,10 @@ test('keyboard only: every control in order with a visible focus, named buttons,
   await page.keyboard.press('Enter');
   assert.equal(await page.textContent('#step-label'), 'step 2 of 4');
   assert.equal(await page.getAttribute('#step-announce', 'aria-live'), 'polite');
-  assert.equal(await page.textContent('#step-announce'), 'step 2 of 4: + parked on the siding');
+  assert.equal(
+    await page.textContent('#step-announce'),
+    'step 2 of 4: + parked on the siding; the siding is empty, so + waits on it',
+  );
   await page.keyboard.press('ArrowRight');
   assert.match(await page.textContent('#step-announce'), /^step 3 of 4: \* parked on the siding/);
   await page.keyboard.press('End');
