@@ -30,12 +30,13 @@ TEST(Candidate, EveryWayARunEndsIsToldApartAndStoppedInTime) {
       // A child that keeps the output open is the candidate's too, and is stopped with it.
       {"closes but lingers", "exec >&-; sleep 30", Outcome::kTimedOut, 0, ""},
       {"leaves a child behind", "sleep 30 & echo x", Outcome::kTimedOut, 0, "x\n"},
-      {"prints without end", "while :; do echo yyyyyyyyyyyyyyy; done", Outcome::kOutputCapped, 0,
-       "yyyy"},
+      // yes fills the cap in milliseconds, where a shell loop may take longer than the time
+      // limit on a loaded machine and be stopped for that instead.
+      {"prints without end", "exec yes yyyyyyyyyyyyyyy", Outcome::kOutputCapped, 0, "yyyy"},
   };
   Sandbox box;
   Limits limits;
-  limits.seconds = 0.3;
+  limits.seconds = 1;  // long enough for the rows that end by themselves on a loaded machine
   limits.max_output = 1 << 20;
   for (const RunRow& row : table) {
     box.clear();
