@@ -46,16 +46,19 @@ function svg(tag, attrs = {}, ...children) {
 // pointing. The transition taken (from, to) is drawn bold with its label shown.
 function diagram(tables, taken, current) {
   const states = tables.states;
-  const size = 640;
-  const c = size / 2;
-  const r = size / 2 - 70;
+  // Wider than high: the names beside the states on the left and the right need the room.
+  const width = 860;
+  const height = 640;
+  const cx = width / 2;
+  const cy = height / 2;
+  const r = height / 2 - 70;
   const place = new Map();
   states.forEach((s, i) => {
     const a = (2 * Math.PI * i) / states.length - Math.PI / 2;
-    place.set(s, { x: c + r * Math.cos(a), y: c + r * Math.sin(a), a });
+    place.set(s, { x: cx + r * Math.cos(a), y: cy + r * Math.sin(a), a });
   });
-  place.set('(end)', { x: c - 60, y: c, a: 0 });
-  place.set('(error)', { x: c + 60, y: c, a: 0 });
+  place.set('(end)', { x: cx - 60, y: cy, a: 0 });
+  place.set('(error)', { x: cx + 60, y: cy, a: 0 });
   const edges = new Map();
   for (const t of tables.transitions) {
     const to = t.to ?? (t.action === 'error' ? '(error)' : '(end)');
@@ -64,7 +67,7 @@ function diagram(tables, taken, current) {
     edges.get(key).groups.push(t);
   }
   const picture = svg('svg', {
-    viewBox: `0 0 ${size} ${size}`,
+    viewBox: `0 0 ${width} ${height}`,
     class: 'automaton',
     role: 'img',
     'aria-label': taken
