@@ -49,7 +49,10 @@ const char* automat() {
     if (n == kMaxText) moc_dlouhy();
     text[n++] = static_cast<char>(c);
     const Prechod p = prechod(s, static_cast<unsigned char>(c));
-    if (p.chyba != nullptr) lexikalni_chyba(p.chyba, text, n);
+    if (p.chyba != nullptr) {
+      if constexpr (kEvents) udalosti::chyba(s);
+      lexikalni_chyba(p.chyba, text, n);
+    }
     if (p.konec) {
       file.unget();
       --n;

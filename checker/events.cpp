@@ -132,6 +132,16 @@ void token(bool cut) {
   sled.stavu_vic = false;
 }
 
+void chyba(Stav s) {
+  const int64_t at = za_bajtem() - 1;
+  Event e("lexical_error");
+  // Read between tokens, the byte was to begin one: the token so far holds no byte.
+  e.text("state", STAVY[s]).num("at", at).num("start", mezi(s) ? at : sled.zacatek).open("states");
+  if (!mezi(s))
+    for (uint8_t st : sled.stavy) e.item(STAVY[st]);
+  e.close().emit();
+}
+
 void rutina(const char* jmeno) {
   sled.rutiny.push_back(jmeno);
   Event("enter")

@@ -32,6 +32,8 @@ void soubor(const char* jmeno);
 void bajt(Stav pred, Stav po, unsigned char c);
 // The token in t is complete, its lookahead given back; cut: the input ended inside it.
 void token(bool cut);
+// The byte read last has no transition from state s: a lexical error follows.
+void chyba(Stav s);
 void rutina(const char* jmeno);
 void odchod(int otevreno);  // the routines entered since otevreno was open are left
 int otevreno();

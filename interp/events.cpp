@@ -127,7 +127,20 @@ void zacatek() {
 }
 
 void znak(StavAutomatu pred, const Krok& k) {
-  if (k.akce == Akce::Dokonci || k.akce == Akce::Chyba) return;
+  if (k.akce == Akce::Chyba) {
+    // Read between tokens, the character was to begin one: the token so far holds none.
+    const std::int64_t at = posledni_znak();
+    Event e("lexical_error");
+    e.text("state", kJmenaStavu[static_cast<int>(pred)])
+        .num("at", at)
+        .num("start", mezi(pred) ? at : sled.zacatek)
+        .open("states");
+    if (!mezi(pred))
+      for (std::uint8_t s : sled.stavy) e.item(kJmenaStavu[s]);
+    e.close().emit();
+    return;
+  }
+  if (k.akce == Akce::Dokonci) return;
   if (mezi(pred)) {
     sled.zacatek = posledni_znak();
     sled.radek = g.aktRadek;

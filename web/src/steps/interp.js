@@ -46,6 +46,7 @@ export function interpSteps(events) {
   };
   let out = 0;
   let lastToken = null;
+  let lexError = null; // where the automaton found no transition
 
   const fresh = () => {
     s.recorded = [];
@@ -239,8 +240,12 @@ export function interpSteps(events) {
       case 'block_end':
         push(e, `block ended; next token ${shown(e.token)}`);
         break;
+      case 'lexical_error':
+        lexError = e;
+        break;
       case 'message':
         push(e, shown(e.text).split('\n')[0]);
+        if (e.kind === 'lexical') steps.at(-1).lexError = lexError;
         break;
       default:
         break;

@@ -32,6 +32,7 @@ export function veltSteps(events) {
   let syntaxOk = false;
   let variables = null;
   let out = 0;
+  let lexError = null; // where the automaton found no transition
 
   const push = (e, kind, extra) => {
     steps.push({
@@ -98,11 +99,15 @@ export function veltSteps(events) {
         });
         break;
       }
+      case 'lexical_error':
+        lexError = e;
+        break;
       case 'message':
         push(e, 'message', {
           message: shown(e.text).replace(/\n$/, ''),
           messageKind: e.kind,
           why: why(),
+          lexError: e.kind === 'lexical' ? lexError : null,
         });
         break;
       case 'accepted':

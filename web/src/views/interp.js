@@ -106,7 +106,7 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
   root.append(tree);
   keepInView(tree.querySelector('.tree > ul'));
   root.append(grammarPanel(tables?.productions, trace.tree, step.tree));
-  root.append(lexerStates(step.token, bytes, tables));
+  root.append(lexerStates(step.token, bytes, tables, step.lexError));
   const entered = ENTERED.exec(step.message)?.[1];
   root.append(wordList([entered, ...routines].filter(Boolean).map((r) => [r, INTERP_ROUTINES[r]])));
   const said = english ?? step.message;

@@ -244,7 +244,42 @@ function section(token, bytes, tables) {
   return node;
 }
 
-export function lexerStates(token, bytes, tables) {
+// Where a lexical error left the automaton: the bytes of the token it was reading, and the
+// byte that has no transition from the state it stood in.
+function errorSection(error, bytes, tables) {
+  const read = bytes.subarray(error.start, error.at + 1);
+  const rows = error.states.map((state, i) =>
+    el('tr', {}, el('td', {}, el('code', { text: byteShown(read[i]) })), el('td', { text: state })),
+  );
+  const bad = byteShown(bytes[error.at]);
+  rows.push(
+    el(
+      'tr',
+      { class: 'current' },
+      el('td', {}, el('code', { text: bad })),
+      el('td', { text: 'error' }),
+    ),
+  );
+  return el(
+    'section',
+    { class: 'lexer' },
+    el('h3', { text: 'Lexer: where the error left the automaton' }),
+    el('p', {
+      class: 'byte-where',
+      text: `In ${error.state}, the byte “${bad}” has no transition: the dashed edge to the error sink, and the lexer stops.`,
+    }),
+    tables ? diagram(tables, { from: error.state, to: '(error)' }, error.state) : null,
+    el(
+      'table',
+      { class: 'lexer-states' },
+      el('tr', {}, el('th', { text: 'byte' }), el('th', { text: 'state after it' })),
+      rows,
+    ),
+  );
+}
+
+export function lexerStates(token, bytes, tables, error = null) {
+  if (error) return errorSection(error, bytes, tables);
   if (!token?.states.length) return document.createDocumentFragment();
   return section(token, bytes, tables);
 }

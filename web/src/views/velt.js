@@ -162,7 +162,7 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes
   root.append(tree);
   keepInView(tree.querySelector('.tree > ul'));
   root.append(grammarPanel(tables?.productions, trace.tree, step.tree));
-  root.append(lexerStates(step.token, bytes, tables));
+  root.append(lexerStates(step.token, bytes, tables, step.lexError));
 
   if (trace.tokens.length) {
     const list = el('ol', { class: 'token-lines', start: '1' });

@@ -235,3 +235,28 @@ test('the grammar beside the steps marks the production being read and the path 
   await goToStep(1); // + parked: the sum's tail read it
   assert.deepEqual((await grammar()).reading, ['AVYRAZ_ -> ("+" | "-") AV1 AVYRAZ_ | e']);
 });
+
+test('where a lexical error leaves the automaton: the state it stood in and the byte', async () => {
+  for (const [run, edge, rows] of [
+    [
+      { choice: 'velt', source: '{ $a$ := 1 &x }\n' },
+      ['qO1', '(error)'],
+      ['&', 'qO1', 'x', 'error'],
+    ],
+    [
+      { choice: 'tamburk', source: 'begin $x = 1 . [ 2 end\n' },
+      ['Mezi', '(error)'],
+      ['[', 'error'],
+    ],
+  ]) {
+    await runInPage(page, run);
+    await findStep('.lexer h3', 'Lexer: where the error left the automaton');
+    assert.deepEqual((await marked()).edge, [edge], run.choice);
+    assert.deepEqual((await marked()).state, [edge[0]], run.choice);
+    assert.deepEqual(
+      await page.$$eval('#step-view table.lexer-states td', (t) => t.map((d) => d.textContent)),
+      rows,
+      run.choice,
+    );
+  }
+});
