@@ -7,10 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "common/events.h"
+
 namespace tabulky {
 
 std::string velt_tables();
 std::string interp_tables();
+
+// The object's head: the program's name and its grammar's productions, one per routine
+// (each program's production table has its own type, with the same two fields).
+template <class Productions>
+std::string head(const char* program, const Productions& pravidla) {
+  std::string j = std::string("{\"program\":\"") + program + "\",\"productions\":[";
+  bool first = true;
+  for (const auto& p : pravidla) {
+    if (!first) j += ',';
+    first = false;
+    j += "{\"routine\":";
+    common::events::quote(j, p.rutina);
+    j += ",\"production\":";
+    common::events::quote(j, p.pravidlo);
+    j += '}';
+  }
+  return j + ']';
+}
 
 // One state's transitions, grouped: the bytes (in order) that take the same step, the step
 // written as the JSON fields that describe it.

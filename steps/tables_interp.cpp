@@ -36,20 +36,10 @@ std::string krok(const interp::Krok& k) {
 }  // namespace
 
 std::string interp_tables() {
-  std::string j = "{\"program\":\"interp\",\"productions\":[";
-  bool first = true;
-  for (const auto& p : interp::udalosti::pravidla()) {
-    if (!first) j += ',';
-    first = false;
-    j += "{\"routine\":";
-    common::events::quote(j, p.rutina);
-    j += ",\"production\":";
-    common::events::quote(j, p.pravidlo);
-    j += '}';
-  }
-  j += "],\"start\":\"Mezi\",\"states\":[";
+  std::string j = head("interp", interp::udalosti::pravidla());
+  j += ",\"start\":\"Mezi\",\"states\":[";
   Prechody prechody;
-  first = true;
+  bool first = true;
   for (int s = 0; s <= static_cast<int>(StavAutomatu::Tecka); ++s) {
     if (interp::kJmenaStavu[s][0] == '\0') continue;  // there is no state 10
     if (!first) j += ',';

@@ -36,18 +36,8 @@ std::string krok(const velt::Prechod& p) {
 }  // namespace
 
 std::string velt_tables() {
-  std::string j = "{\"program\":\"velt\",\"productions\":[";
-  bool first = true;
-  for (const auto& p : velt::udalosti::pravidla()) {
-    if (!first) j += ',';
-    first = false;
-    j += "{\"routine\":";
-    common::events::quote(j, p.rutina);
-    j += ",\"production\":";
-    common::events::quote(j, p.pravidlo);
-    j += '}';
-  }
-  j += "],\"start\":\"qS\",\"states\":[";
+  std::string j = head("velt", velt::udalosti::pravidla());
+  j += ",\"start\":\"qS\",\"states\":[";
   Prechody prechody;
   for (int s = velt::qS; s < velt::nedefinovany; ++s) {
     if (s) j += ',';
