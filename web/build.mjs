@@ -7,17 +7,21 @@ import {
   mkdirSync,
   readFileSync,
   readdirSync,
+  rmSync,
   writeFileSync,
   existsSync,
 } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { spawnSync } from 'node:child_process';
+import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..');
 const wasmDir = process.argv[2] ?? join(root, 'build', 'wasm');
 const dist = join(here, 'dist');
+// Afresh each time: a compressed copy of a file that is gone would still be served.
+rmSync(dist, { recursive: true, force: true });
 mkdirSync(join(dist, 'wasm'), { recursive: true });
 
 await build({
@@ -96,4 +100,28 @@ if (existsSync(join(interp, 'komando1'))) {
   }
 }
 writeFileSync(join(dist, 'examples.json'), JSON.stringify(examples));
+
+// Every file the page fetches, also compressed with brotli and gzip once here, so that the
+// server only chooses (serve.mjs) and the first load stays small over the wire. The source
+// maps are fetched only by a developer's tools.
+function precompress(dir) {
+  for (const entry of readdirSync(dir, { withFileTypes: true })) {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) {
+      precompress(path);
+      continue;
+    }
+    if (!/\.(html|css|js|json|wasm)$/.test(entry.name)) continue;
+    const body = readFileSync(path);
+    const brotli = brotliCompressSync(body, {
+      params: {
+        [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+        [constants.BROTLI_PARAM_SIZE_HINT]: body.length,
+      },
+    });
+    writeFileSync(`${path}.br`, brotli);
+    writeFileSync(`${path}.gz`, gzipSync(body, { level: 9 }));
+  }
+}
+precompress(dist);
 console.log(`site built in ${dist}`);
