@@ -43,18 +43,45 @@ export function decodeState(fragment) {
   }
 }
 
-export function saveLast(state) {
-  try {
-    localStorage.setItem(STORAGE_KEY, JSON.stringify(state));
-  } catch {
-    // Storage may be full or switched off; the page works without it.
+// Chromium opens an address of up to 2 MB, other browsers less: a longer link would not load,
+// so the page refuses to make one and offers a file instead.
+export const LINK_LIMIT = 500000;
+// Local storage holds some 5 million characters per site, shared with whatever else is kept.
+export const STORE_LIMIT = 1024 * 1024;
+
+// Keeps the program for the next visit; `from` is the address's fragment at the time, which
+// tells a reload of that very address that this is newer than what the address holds.
+// Returns whether it was kept. A program that cannot be kept leaves a note of its length in
+// its place, so that a reload says so rather than bringing back an older program.
+export function saveLast(state, from = '') {
+  if (state.source.length + state.stdin.length <= STORE_LIMIT) {
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify({ ...state, from }));
+      return true;
+    } catch {
+      // Full, or switched off: said below.
+    }
   }
+  try {
+    localStorage.removeItem(STORAGE_KEY);
+    localStorage.setItem(STORAGE_KEY, JSON.stringify({ lost: state.source.length }));
+  } catch {
+    // Storage switched off altogether: nothing older is left to come back either.
+  }
+  return false;
 }
 
+// What the last visit kept: { state, from }, or { lost: length } for a program that could not
+// be kept, or null.
 export function loadLast() {
   try {
-    const state = JSON.parse(localStorage.getItem(STORAGE_KEY));
-    return state && typeof state.source === 'string' ? state : null;
+    const kept = JSON.parse(localStorage.getItem(STORAGE_KEY));
+    if (kept && typeof kept.source === 'string') {
+      const { from = '', ...state } = kept;
+      return { state: { stdin: '', ...state }, from };
+    }
+    if (kept && Number.isSafeInteger(kept.lost)) return { lost: kept.lost };
+    return null;
   } catch {
     return null;
   }

@@ -9,7 +9,8 @@ import { byteOffsets } from './steps/text.js';
 import { drawVeltStep } from './views/velt.js';
 import { drawInterpStep } from './views/interp.js';
 import { statusInWords, errorLocation } from './status.js';
-import { CHOICES, encodeState, decodeState, saveLast, loadLast } from './link.js';
+import { CHOICES, LINK_LIMIT, encodeState, decodeState, saveLast, loadLast } from './link.js';
+import { fileNameFor, choiceForFile, download } from './files.js';
 import { inEnglish } from './glossary.js';
 import { el } from './views/common.js';
 import { mountCompare } from './compare.js';
@@ -26,6 +27,12 @@ const ui = {
   run: $('run'),
   stop: $('stop'),
   link: $('link'),
+  save: $('save'),
+  open: $('open'),
+  openFile: $('open-file'),
+  notice: $('notice'),
+  noticeText: $('notice-text'),
+  undo: $('undo'),
   stdin: $('stdin'),
   output: $('output'),
   status: $('status'),
@@ -51,10 +58,19 @@ const ui = {
 
 const runner = new Runner(new URL('./worker.js', import.meta.url));
 const editor = createEditor($('editor'), {
-  onChange: () => remember(),
+  onChange: () => {
+    // An edit of its own makes the program the user's: no undo back past it.
+    if (!applying && undoState) {
+      undoState = null;
+      clearNotice('undo');
+    }
+    remember();
+  },
   onLineClick: (line, pos) => goToPlace(line, pos),
 });
 let examples = [];
+// What the program was before an example or a file replaced it, until it is edited.
+let undoState = null;
 let tables = {}; // the grammar and the automata, by the build from the programs' own tables
 let stepping = null; // { trace, draw, index, source, ending, place, bytes, program }
 let lastError = null;
@@ -70,27 +86,69 @@ function state() {
 // The address follows every edit only while the program is small: a megabyte in the address
 // makes the browser slow at each change. A larger one gets its link from the Link button.
 const LIVE_LINK_LIMIT = 64 * 1024;
-const STORE_LIMIT = 1024 * 1024;
 
-let rememberTimer = 0;
-function remember() {
-  clearTimeout(rememberTimer);
-  rememberTimer = setTimeout(() => {
-    const s = state();
-    if (s.source.length <= STORE_LIMIT) saveLast(s);
-    const small = s.source.length + s.stdin.length <= LIVE_LINK_LIMIT;
-    history.replaceState(
-      null,
-      '',
-      `${location.pathname}${location.search}${small ? `#${encodeState(s)}` : ''}`,
-    );
-  }, 300);
+// A message above the panels (a refused link, a program storage cannot keep, an example that
+// replaced the program), with Undo when there is something to undo.
+let noticeKind = null;
+function notice(kind, text, { undo = false } = {}) {
+  noticeKind = kind;
+  ui.noticeText.textContent = text;
+  ui.undo.hidden = !undo;
+  ui.notice.hidden = false;
+}
+function clearNotice(kind) {
+  if (kind && noticeKind !== kind) return;
+  noticeKind = null;
+  ui.notice.hidden = true;
+  ui.noticeText.textContent = '';
 }
 
+let storageKept = true;
+let rememberTimer = 0;
+// Keeps the program in local storage and, while it is small, in the address. Edits are kept a
+// moment after the last keystroke, and at once when the page is left or reloaded, so that
+// the last keystroke is never lost; a reload of an address whose fragment is older than what
+// storage kept from it takes what storage kept.
+function keep({ leaving = false } = {}) {
+  clearTimeout(rememberTimer);
+  rememberTimer = 0;
+  const s = state();
+  const small = s.source.length + s.stdin.length <= LIVE_LINK_LIMIT;
+  const fragment = small ? `#${encodeState(s)}` : '';
+  // A page being left reloads at the address it had: that is the one storage must name.
+  if (!leaving && fragment !== location.hash) {
+    history.replaceState(null, '', `${location.pathname}${location.search}${fragment}`);
+  }
+  const kept = saveLast(s, location.hash);
+  if (!kept && storageKept) {
+    notice(
+      'storage',
+      `This browser's storage cannot keep a program this large (${s.source.length.toLocaleString('en')} characters), so a reload will not bring it back: save it to a file (Save).`,
+    );
+  } else if (kept) clearNotice('storage');
+  storageKept = kept;
+}
+function remember() {
+  clearTimeout(rememberTimer);
+  rememberTimer = setTimeout(keep, 300);
+}
+// The address can no longer change once the page is being left, but storage still takes a
+// write.
+function keepNow() {
+  if (rememberTimer) keep({ leaving: true });
+}
+window.addEventListener('pagehide', keepNow);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') keepNow();
+});
+
+let applying = false;
 function apply(s) {
+  applying = true;
   ui.choice.value = CHOICES.includes(s.choice) ? s.choice : 'velt';
   editor.text = s.source;
   ui.stdin.value = s.stdin ?? '';
+  applying = false;
 }
 
 function request() {
@@ -422,6 +480,14 @@ ui.partPrev.addEventListener('click', () => jump(-1, startsPart));
 ui.partNext.addEventListener('click', () => jump(1, startsPart));
 ui.link.addEventListener('click', async () => {
   const url = `${location.origin}${location.pathname}#${encodeState(state())}`;
+  if (url.length > LINK_LIMIT) {
+    notice(
+      'link',
+      `No link: this program would make an address of ${url.length.toLocaleString('en')} characters, longer than browsers open (${LINK_LIMIT.toLocaleString('en')}). Save it to a file (Save) and send the file; Open reads it back.`,
+    );
+    return;
+  }
+  clearNotice('link');
   history.replaceState(null, '', url);
   try {
     await navigator.clipboard.writeText(url);
@@ -433,6 +499,21 @@ ui.link.addEventListener('click', async () => {
     ui.link.textContent = 'Link';
   }, 1500);
 });
+ui.save.addEventListener('click', () => download(fileNameFor(ui.choice.value), editor.text));
+ui.open.addEventListener('click', () => ui.openFile.click());
+ui.openFile.addEventListener('change', async () => {
+  const file = ui.openFile.files[0];
+  ui.openFile.value = '';
+  if (!file) return;
+  const before = state();
+  apply({
+    choice: choiceForFile(file.name, before.choice),
+    source: await file.text(),
+    stdin: before.stdin,
+  });
+  keep();
+  offerUndo(before, `Opened ${file.name}.`);
+});
 document.addEventListener('keydown', (e) => {
   // The editor, the boxes and the slider keep their own keys.
   if (!stepping || e.target.closest?.('.cm-editor, textarea, select, input')) return;
@@ -443,11 +524,25 @@ document.addEventListener('keydown', (e) => {
   else return;
   e.preventDefault();
 });
+function offerUndo(before, said) {
+  undoState = before;
+  notice('undo', `${said} Undo brings back the program you had.`, { undo: true });
+}
+ui.undo.addEventListener('click', () => {
+  if (!undoState) return;
+  apply(undoState);
+  undoState = null;
+  keep();
+  clearNotice('undo');
+  editor.view.focus();
+});
 ui.example.addEventListener('change', () => {
   const ex = examples[Number(ui.example.value)];
   if (!ex) return;
+  const before = state();
   apply({ choice: ex.choice, source: ex.source, stdin: ex.stdin });
-  remember();
+  keep();
+  offerUndo(before, `Example ${ex.name} loaded.`);
 });
 window.addEventListener('hashchange', () => {
   const s = decodeState(location.hash);
@@ -464,14 +559,23 @@ async function start() {
   ui.example.append(new Option('Examples…', ''));
   examples.forEach((ex, i) => ui.example.append(new Option(ex.name, String(i))));
   const linked = decodeState(location.hash);
+  const last = loadLast();
+  // A reload of the page that kept it (its address then as now) brings back the newest edit.
+  const fresher = last?.from === location.hash && last.state;
   const initial =
-    linked ??
-    loadLast() ??
+    (fresher || linked) ??
+    last?.state ??
     (examples[0] && {
       choice: examples[0].choice,
       source: examples[0].source,
       stdin: examples[0].stdin,
     });
+  if (last?.lost !== undefined && !linked) {
+    notice(
+      'storage',
+      `The program last edited here (${last.lost.toLocaleString('en')} characters) was too large for this browser's storage and could not be kept; save large programs to a file (Save).`,
+    );
+  }
   if (initial) apply(initial);
   // A shared link opens with its output shown, as its sender saw it.
   if (linked) await run();

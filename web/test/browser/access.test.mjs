@@ -169,14 +169,14 @@ test('keyboard only: every control in order with a visible focus, named buttons,
   await page.selectOption('#choice', 'velt');
   await page.evaluate(() => document.activeElement.blur());
   const order = [];
-  for (let i = 0; i < 6; i++) {
+  for (let i = 0; i < 8; i++) {
     await page.keyboard.press('Tab');
     const f = await focusOf(page);
     assert.ok(f.visible, `focus on ${f.name} is visible`);
     order.push(f.name);
   }
   // Stop is skipped while nothing runs; Tab leaves the editor for the input box.
-  assert.deepEqual(order, ['example', 'choice', 'run', 'link', 'editor', 'stdin']);
+  assert.deepEqual(order, ['example', 'choice', 'run', 'link', 'save', 'open', 'editor', 'stdin']);
   // In the editor, Escape then Tab moves on too, and Shift+Tab comes back.
   await page.keyboard.press('Shift+Tab');
   assert.equal((await focusOf(page)).name, 'editor');
@@ -185,7 +185,7 @@ test('keyboard only: every control in order with a visible focus, named buttons,
   assert.equal((await focusOf(page)).name, 'stdin');
 
   // Run from the keyboard; the focus stays on Run.
-  for (let i = 0; i < 3; i++) await page.keyboard.press('Shift+Tab');
+  for (let i = 0; i < 5; i++) await page.keyboard.press('Shift+Tab');
   assert.equal((await focusOf(page)).name, 'run');
   const runs = await page.evaluate(() => window.playground.runs);
   await page.keyboard.press('Enter');
@@ -198,7 +198,7 @@ test('keyboard only: every control in order with a visible focus, named buttons,
   }
   assert.equal(await page.getByRole('slider', { name: 'step' }).count(), 1);
   const after = [];
-  for (let i = 0; i < 8; i++) {
+  for (let i = 0; i < 10; i++) {
     await page.keyboard.press('Tab');
     const f = await focusOf(page);
     assert.ok(f.visible, `focus on ${f.name} is visible`);
@@ -206,6 +206,8 @@ test('keyboard only: every control in order with a visible focus, named buttons,
   }
   assert.deepEqual(after, [
     'link',
+    'save',
+    'open',
     'editor',
     'stdin',
     'step-first',
