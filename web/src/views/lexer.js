@@ -41,17 +41,25 @@ function svg(tag, attrs = {}, ...children) {
   return node;
 }
 
+// On a phone's width the names (up to 17 letters) beside the states would shrink the circle to
+// unreadable: the states are numbered there, with their names in a list beneath.
+const NARROW = '(max-width: 760px)';
+
 // The diagram: the states on a circle, a start state at the top, a sink for "the token ends"
 // and one for errors in the middle; an edge per pair of states with the bytes' classes on
 // pointing. The transition taken (from, to) is drawn bold with its label shown.
 function diagram(tables, taken, current) {
+  const compact = window.matchMedia?.(NARROW).matches ?? false;
   const states = tables.states;
   // Wider than high: the names beside the states on the left and the right need the room.
-  const width = 860;
-  const height = 640;
+  const width = compact ? 420 : 860;
+  const height = compact ? 420 : 640;
   const cx = width / 2;
   const cy = height / 2;
-  const r = height / 2 - 70;
+  const r = height / 2 - (compact ? 40 : 70);
+  const number = new Map(states.map((s, i) => [s, i + 1]));
+  const nameOf = (s) =>
+    compact && number.has(s) ? String(number.get(s)) : s === tables.start ? `${s} (start)` : s;
   const place = new Map();
   states.forEach((s, i) => {
     const a = (2 * Math.PI * i) / states.length - Math.PI / 2;
@@ -68,7 +76,7 @@ function diagram(tables, taken, current) {
   }
   const picture = svg('svg', {
     viewBox: `0 0 ${width} ${height}`,
-    class: 'automaton',
+    class: `automaton${compact ? ' compact' : ''}`,
     role: 'img',
     'aria-label': taken
       ? `state diagram; the transition from ${taken.from} to ${taken.to} is marked`
@@ -153,14 +161,32 @@ function diagram(tables, taken, current) {
                   : 'middle',
             class: `state-name${s === current ? ' current' : ''}`,
           },
-          document.createTextNode(s === tables.start ? `${s} (start)` : s),
+          document.createTextNode(nameOf(s)),
         ),
       ),
     );
   }
-  // The taken transition on top, with its bytes written out.
+  // The taken transition on top, with its bytes written out (beneath, on a phone).
+  if (marked) picture.append(marked.g);
+  if (compact) {
+    return el(
+      'div',
+      { class: 'automaton-box' },
+      picture,
+      marked ? el('p', { class: 'taken-caption', text: labelOf(marked.e).join('; ') }) : null,
+      el(
+        'ol',
+        { class: 'state-legend' },
+        states.map((s) =>
+          el('li', {
+            class: s === current ? 'current' : '',
+            text: s === tables.start ? `${s} (start)` : s,
+          }),
+        ),
+      ),
+    );
+  }
   if (marked) {
-    picture.append(marked.g);
     const mx = (marked.p.x + marked.q.x) / 2;
     const my = (marked.p.y + marked.q.y) / 2 - 8;
     picture.append(

@@ -124,7 +124,11 @@ test('at 390 × 844 the panels stack and nothing is cut off or scrolls sideways'
           if (r.width && (r.left < 0 || r.right > innerWidth)) outside.push(el.id || el.className);
         }
         const view = document.getElementById('step-view');
+        const labels = [...view.querySelectorAll('svg.automaton text')].map(
+          (t) => t.getBoundingClientRect().height,
+        );
         return {
+          label: labels.length ? Math.min(...labels) : null,
           width: document.documentElement.scrollWidth,
           viewport: innerWidth,
           outside,
@@ -137,6 +141,9 @@ test('at 390 × 844 the panels stack and nothing is cut off or scrolls sideways'
       assert.deepEqual(layout.outside, [], `${where}: outside the screen`);
       assert.equal(layout.viewCut, false, `${where}: the step view scrolls sideways`);
       assert.ok(layout.stacked, `${where}: the step view is below the editor`);
+      // The automaton's labels stay as readable as the text around them.
+      if (layout.label !== null)
+        assert.ok(layout.label >= 11, `${where}: labels ${layout.label} px`);
     }
   }
   await page.close();
