@@ -56,7 +56,7 @@ function diagram(tables, taken, current) {
   const height = compact ? 420 : 640;
   const cx = width / 2;
   const cy = height / 2;
-  const r = height / 2 - (compact ? 40 : 70);
+  const r = height / 2 - (compact ? 60 : 70);
   const number = new Map(states.map((s, i) => [s, i + 1]));
   const nameOf = (s) =>
     compact && number.has(s) ? String(number.get(s)) : s === tables.start ? `${s} (start)` : s;

@@ -124,11 +124,16 @@ test('at 390 × 844 the panels stack and nothing is cut off or scrolls sideways'
           if (r.width && (r.left < 0 || r.right > innerWidth)) outside.push(el.id || el.className);
         }
         const view = document.getElementById('step-view');
-        const labels = [...view.querySelectorAll('svg.automaton text')].map(
-          (t) => t.getBoundingClientRect().height,
-        );
+        const texts = [...view.querySelectorAll('svg.automaton text')];
+        const labels = texts.map((t) => t.getBoundingClientRect().height);
+        const clipped = texts.filter((t) => {
+          const r = t.getBoundingClientRect();
+          const box = t.ownerSVGElement.getBoundingClientRect();
+          return r.left < box.left || r.right > box.right;
+        });
         return {
           label: labels.length ? Math.min(...labels) : null,
+          clipped: clipped.map((t) => t.textContent),
           width: document.documentElement.scrollWidth,
           viewport: innerWidth,
           outside,
@@ -144,6 +149,7 @@ test('at 390 × 844 the panels stack and nothing is cut off or scrolls sideways'
       // The automaton's labels stay as readable as the text around them.
       if (layout.label !== null)
         assert.ok(layout.label >= 11, `${where}: labels ${layout.label} px`);
+      assert.deepEqual(layout.clipped, [], `${where}: labels cut at the diagram's edge`);
     }
   }
   await page.close();
