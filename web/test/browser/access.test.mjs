@@ -271,30 +271,25 @@ test('no console message, failed request or page error on a normal load and run'
   await page.close();
 });
 
-// The first load over the wire: the page, its style, script and data, compressed as the build
-// left them; the programs come only with the first run.
-test('the first load is at most 250 KB over the wire, every text file compressed', async () => {
+// The first load over the wire: everything the page and its workers fetch until the network
+// is quiet after it is ready, compressed as the build left it; the programs the runs need come
+// with the first run.
+test('the first load is at most 250 KB over the wire, every file compressed', async () => {
   const page = await browser.context.newPage();
-  const encodings = [];
-  page.on('response', (r) => {
-    if (!r.url().endsWith('.wasm'))
-      encodings.push([r.url(), r.headers()['content-encoding'] ?? 'none']);
-  });
+  const responses = [];
+  page.on('response', (r) => responses.push(r));
   await page.goto(browser.url);
   await page.waitForSelector('body[data-ready="yes"]');
-  const { bytes, wasm } = await page.evaluate(() => {
-    const entries = [
-      ...performance.getEntriesByType('navigation'),
-      ...performance.getEntriesByType('resource'),
-    ];
-    return {
-      bytes: entries.reduce((sum, e) => sum + e.transferSize, 0),
-      wasm: entries.filter((e) => e.name.endsWith('.wasm')).length,
-    };
-  });
-  assert.ok(bytes > 0 && bytes <= 250 * 1024, `${bytes} bytes on the first load`);
-  assert.equal(wasm, 0);
-  assert.ok(encodings.length >= 4);
-  for (const [url, encoding] of encodings) assert.equal(encoding, 'br', url);
+  await page.waitForLoadState('networkidle');
+  let bytes = 0;
+  for (const r of responses) {
+    const sizes = await r.request().sizes();
+    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+    assert.equal(r.headers()['content-encoding'], 'br', r.url());
+  }
+  assert.ok(responses.length >= 4);
+  assert.ok(bytes <= 250 * 1024, `${bytes} bytes on the first load`);
+  const programs = responses.filter((r) => /\/(velt|tamburk|pelvo)\.wasm$/.test(r.url()));
+  assert.deepEqual(programs, []);
   await page.close();
 });
