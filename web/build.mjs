@@ -21,7 +21,11 @@ const dist = join(here, 'dist');
 mkdirSync(join(dist, 'wasm'), { recursive: true });
 
 await build({
-  entryPoints: { main: join(here, 'src/main.js'), worker: join(here, 'src/worker.js') },
+  entryPoints: {
+    main: join(here, 'src/main.js'),
+    worker: join(here, 'src/worker.js'),
+    'highlight-worker': join(here, 'src/highlight-worker.js'),
+  },
   bundle: true,
   format: 'esm',
   target: 'es2022',

@@ -13,6 +13,7 @@ import { CHOICES, encodeState, decodeState, saveLast, loadLast } from './link.js
 import { inEnglish } from './glossary.js';
 import { el } from './views/common.js';
 import { mountCompare } from './compare.js';
+import { highlight } from './highlight.js';
 
 // Stepping keeps a step per event; beyond this much output (a program whose output grows with
 // the square of its length) only the beginning is stepped, and never more than MAX_EVENTS.
@@ -54,6 +55,7 @@ const editor = createEditor($('editor'), {
   onChange: () => remember(),
   onLineClick: (line, pos) => goToPlace(line, pos),
 });
+highlight(editor, ui.choice);
 let examples = [];
 let tables = {}; // the grammar and the automata, by the build from the programs' own tables
 let stepping = null; // { trace, draw, index, source, ending, place, bytes, program }
