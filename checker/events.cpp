@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/events.h"
+#include "driver.h"
 #include "state.h"
 #include "vars.h"
 
@@ -116,23 +117,30 @@ void token(bool cut) {
     sled.radek_zacatku = radek;
     sled.sloupec_zacatku = sled.zacatek - sled.zacatek_radku + 1;
   }
+  // In short (steps --tokens): the kind and the place alone.
+  const bool cely = !sled.jen_tokeny;
   Event e("token");
-  e.text("kind", TYPY_TOKENU[t.type])
-      .num("type", t.type)
-      .text("text", t.text)
-      .num("start", sled.zacatek)
+  e.text("kind", TYPY_TOKENU[t.type]).num("type", t.type);
+  if (cely) e.text("text", t.text);
+  e.num("start", sled.zacatek)
       .num("end", za_bajtem())
       .num("line", sled.radek_zacatku)
-      .num("column", sled.sloupec_zacatku)
-      .open("states");
-  for (uint8_t s : sled.stavy) e.item(STAVY[s]);
-  e.close().flag("states_cut", sled.stavu_vic).flag("cut", cut).flag("printed", !cut && debug == 1);
+      .num("column", sled.sloupec_zacatku);
+  if (cely) {
+    e.open("states");
+    for (uint8_t s : sled.stavy) e.item(STAVY[s]);
+    e.close()
+        .flag("states_cut", sled.stavu_vic)
+        .flag("cut", cut)
+        .flag("printed", !cut && debug == 1);
+  }
   e.emit();
   sled.stavy.clear();
   sled.stavu_vic = false;
 }
 
 void chyba(Stav s) {
+  if (sled.jen_tokeny) return;  // told after the message, with the errors that no state raises
   const int64_t at = za_bajtem() - 1;
   Event e("lexical_error");
   // Read between tokens, the byte was to begin one: the token so far holds no byte.
@@ -179,7 +187,21 @@ void promenna(const char* name, const char* value, bool nova) {
 
 void prijato() { Event("accepted").flag("printed", debug == 1).emit(); }
 
-void zprava(const char* druh) { common::events::message(druh); }
+void zprava(const char* druh) {
+  common::events::message(druh);
+  // steps --tokens runs the lexer alone, so every message is the lexer's (lexical, too-long):
+  // told by its place, the byte read last, and where the token it was reading began.
+  if (sled.jen_tokeny) {
+    const int64_t at = za_bajtem() - 1;
+    Event("lexical_error")
+        .text("message", druh)
+        .num("at", at)
+        .num("start", sled.stavy.empty() ? at : sled.zacatek)
+        .num("line", radek)
+        .num("column", at - sled.zacatek_radku + 1)
+        .emit();
+  }
+}
 
 void tabulka() {
   sled.report.clear();
@@ -212,6 +234,30 @@ int konec(int status) {
 }
 
 }  // namespace udalosti
+
+int tokens(const char* name, common::Input source, common::Sink sink) {
+  reset_state();
+  sled = sledovani{};
+  sled.jen_tokeny = true;
+  sink = common::events::start(sink);
+  int status = common::run(sink, [&] {
+    if (!common::open(source, name)) common::no_such_file();
+    common::attach(file, source);
+    file.on_error = common::no_such_file;
+    skip_first_line();
+    if (radek > 1) sled.zacatek_radku = file.offset();
+    // Every call reads a byte or finds the input ended; the first empty text after its end is
+    // the last token (lexer.h).
+    for (;;) {
+      lex();
+      if (file.eof && t.text[0] == '\0') return 0;
+    }
+  });
+  status = udalosti::konec(status);
+  common::close(source);
+  file.in = nullptr;
+  return status;
+}
 
 Odchod::~Odchod() {
   // Unwinding: the run ends here, and the routines stay open.

@@ -101,6 +101,8 @@ struct sledovani {
   std::vector<std::string> presunute;
   std::vector<std::string>
       report;  // the variable table as the report prints it: scope, name, value
+  // steps --tokens: the lexer alone, each token told in short.
+  bool jen_tokeny = false;
 };
 extern sledovani sled;
 

@@ -16,7 +16,8 @@ int run(common::Input program, common::Input input, common::Sink sink);
 // common::events.
 inline namespace tamburk_events {
 int run(common::Input program, common::Input input, common::Sink sink);
-}
+int tokens(const char* name, common::Input program, common::Sink sink);  // steps --tokens
+}  // namespace tamburk_events
 inline namespace pelvo_events {
 int run(common::Input program, common::Input input, common::Sink sink);
 }

@@ -6,6 +6,7 @@
 
 #include "common/events.h"
 #include "lexer.h"
+#include "run.h"
 #include "state.h"
 
 namespace interp::inline INTERP_BUILD {
@@ -128,6 +129,7 @@ void zacatek() {
 
 void znak(StavAutomatu pred, const Krok& k) {
   if (k.akce == Akce::Chyba) {
+    if (sled.jen_tokeny) return;  // told after the message, as a token too long is
     // Read between tokens, the character was to begin one: the token so far holds none.
     const std::int64_t at = posledni_znak();
     Event e("lexical_error");
@@ -161,9 +163,18 @@ void token() {
   sled.konec_tokenu = posledni_znak();  // the character that ended it, read again next
   ++sled.tokenu;
   Event e("token");
-  e.text("kind", kJmenaTypu[g.typTokenu])
-      .num("type", g.typTokenu)
-      .text("text", g.aktToken)
+  e.text("kind", kJmenaTypu[g.typTokenu]).num("type", g.typTokenu);
+  // In short (steps --tokens): the kind and the place alone.
+  if (sled.jen_tokeny) {
+    e.num("start", sled.zacatek)
+        .num("end", sled.konec_tokenu)
+        .num("line", sled.radek)
+        .num("column", sled.sloupec)
+        .emit();
+    sled.stavy.clear();
+    return;
+  }
+  e.text("text", g.aktToken)
       .num("start", sled.zacatek)
       .num("end", sled.konec_tokenu)
       .num("line", sled.radek)
@@ -384,7 +395,22 @@ void preskoceno(const char* cast, long long od) {
   Event("skipped").text("part", cast).num("start", od).num("end", sled.konec_predchoziho).emit();
 }
 
-void zprava(const char* druh) { common::events::message(druh); }
+void zprava(const char* druh) {
+  common::events::message(druh);
+  // steps --tokens: a lexical error (a character with no step, or one too many for a token)
+  // told by its place, the character read last, and where the token it was reading began,
+  // with the line and column the message gives.
+  if (sled.jen_tokeny && std::string_view(druh) == "lexical") {
+    const std::int64_t at = posledni_znak();
+    Event("lexical_error")
+        .text("message", druh)
+        .num("at", at)
+        .num("start", sled.stavy.empty() ? at : sled.zacatek)
+        .num("line", g.aktRadek)
+        .num("column", g.aktSloupec)
+        .emit();
+  }
+}
 
 int konec(int status) {
   common::events::end(status);
@@ -392,6 +418,24 @@ int konec(int status) {
 }
 
 }  // namespace udalosti
+
+int tokens(const char* name, common::Input program, common::Sink sink) {
+  reset();
+  sled = Sledovani{};
+  sled.jen_tokeny = true;
+  sink = common::events::start(sink);
+  int status = common::run(sink, [&]() -> int {
+    if (!common::open(program, name)) common::no_such_file();
+    novy_vstup(program);
+    // Every token reads a character at least; the end of the input ends the run, as does the
+    // request for a token after a lexical error.
+    for (;;) DalsiToken();
+  });
+  status = udalosti::konec(status);
+  common::close(program);
+  g.soubor = nullptr;
+  return status;
+}
 
 Odchod::~Odchod() {
   // Unwinding: the run ends here, and the routines stay open.

@@ -114,6 +114,7 @@ struct Sledovani {
   const char* pripad = "";            // how the conversion took its token, and the top then
   std::string vrchol;
   std::vector<std::string> presunute;  // operators the conversion moved for the token
+  bool jen_tokeny = false;             // steps --tokens: the lexer alone, each token in short
 };
 extern Sledovani sled;
 

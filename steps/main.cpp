@@ -4,6 +4,7 @@
 //   steps velt [--debug] FILE
 //   steps tamburk | steps pelvo      (komando1 in the working directory, standard input)
 //   steps --tables velt|interp       (the grammar and the lexer's automaton, one JSON object)
+//   steps --tokens velt|interp FILE  (that language's lexer alone: its tokens, kind and place)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -51,7 +52,8 @@ int usage() {
       "usage: steps velt [--debug] FILE\n"
       "       steps tamburk\n"
       "       steps pelvo\n"
-      "       steps --tables velt|interp\n",
+      "       steps --tables velt|interp\n"
+      "       steps --tokens velt|interp FILE\n",
       stderr);
   return 64;  // EX_USAGE
 }
@@ -72,15 +74,20 @@ int main(int argc, char** argv) {
                ? 0
                : 1;
   }
+  // --tokens: the language's lexer alone over the file, its lines those of a run.
+  const bool tokens = program == "--tokens";
+  const std::string which = tokens && argc == 4 ? argv[2] : "";
+  if (tokens && which != "velt" && which != "interp") return usage();
   const bool velt = program == "velt";
-  if (!velt && program != "tamburk" && program != "pelvo") return usage();
-  if (!velt && argc != 2) return usage();
+  if (!tokens && !velt && program != "tamburk" && program != "pelvo") return usage();
+  if (!tokens && !velt && argc != 2) return usage();
   if (velt && (argc < 3 || argc > 4)) return usage();
 
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
   steps.stdout_writer = common::stdout_sink("steps");
   line("{\"event\":\"format\",\"name\":\"steps\",\"version\":" + std::to_string(kVersion) +
-       ",\"program\":\"" + program + "\"}");
+       ",\"program\":\"" + (tokens ? which : program) + "\"" +
+       (tokens ? ",\"mode\":\"tokens\"}" : "}"));
   const common::events::Observer observer{event, nullptr};
   common::events::observe(&observer);
   // The WebAssembly build has no exceptions: a run that ends early exits from where it ends,
@@ -89,7 +96,11 @@ int main(int argc, char** argv) {
   const common::Sink sink{output, nullptr};
 
   int status;
-  if (velt) {
+  if (tokens && which == "velt") {
+    status = velt::tokens(argv[3], common::by_name(), sink);
+  } else if (tokens) {
+    status = interp::tamburk_events::tokens(argv[3], common::by_name(), sink);
+  } else if (velt) {
     std::vector<const char*> args{"velt"};
     for (int i = 2; i < argc; ++i) args.push_back(argv[i]);
     status = velt::run(static_cast<int>(args.size()), args.data(), common::by_name(), sink);

@@ -25,7 +25,11 @@ rmSync(dist, { recursive: true, force: true });
 mkdirSync(join(dist, 'wasm'), { recursive: true });
 
 await build({
-  entryPoints: { main: join(here, 'src/main.js'), worker: join(here, 'src/worker.js') },
+  entryPoints: {
+    main: join(here, 'src/main.js'),
+    worker: join(here, 'src/worker.js'),
+    'highlight-worker': join(here, 'src/highlight-worker.js'),
+  },
   bundle: true,
   format: 'esm',
   target: 'es2022',

@@ -18,10 +18,13 @@ export default [
   },
   {
     files: ['src/**/*.js'],
-    ignores: ['src/worker.js'],
+    ignores: ['src/worker.js', 'src/highlight-worker.js'],
     languageOptions: { globals: globals.browser },
   },
-  { files: ['src/worker.js'], languageOptions: { globals: globals.worker } },
+  {
+    files: ['src/worker.js', 'src/highlight-worker.js'],
+    languageOptions: { globals: globals.worker },
+  },
   { files: ['*.mjs', 'test/**/*.{js,mjs}'], languageOptions: { globals: globals.node } },
   // These hand functions to the page (page.evaluate), which run there.
   {

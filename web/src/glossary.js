@@ -89,6 +89,23 @@ export const TOKEN_KINDS = {
   carka: 'comma',
 };
 
+// The kinds the interpreter's lexer gives its tokens (kJmenaTypu in interp/lexer.h).
+export const INTERP_TOKEN_KINDS = {
+  promenna: 'variable: "$" and a name',
+  slovo: 'word: a keyword or a procedure name',
+  strednik: 'semicolon ";" (strednik)',
+  operator: 'operator or punctuation',
+  cislo: 'number',
+  retezec: 'string, with its quotes',
+  prirazeni: 'assignment sign "=" (prirazeni: assignment)',
+  tecka: 'dot "." between operands (tecka: dot)',
+};
+
+// The token kinds of a language: velt's, or the interpreter's (tamburk and pelvo).
+export function tokenKindsOf(language) {
+  return language === 'velt' ? TOKEN_KINDS : INTERP_TOKEN_KINDS;
+}
+
 // Phrases of the messages, longest first so that a phrase wins over the words inside it.
 const PHRASES = [
   [/SYNTAX ERROR na radku (\d+) pobliz/g, 'syntax error on line $1 near'],

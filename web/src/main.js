@@ -14,6 +14,7 @@ import { fileNameFor, choiceForFile, download } from './files.js';
 import { inEnglish } from './glossary.js';
 import { el } from './views/common.js';
 import { mountCompare } from './compare.js';
+import { highlight } from './highlight.js';
 
 // Stepping keeps a step per event; beyond this much output (a program whose output grows with
 // the square of its length) only the beginning is stepped, and never more than MAX_EVENTS.
@@ -68,6 +69,7 @@ const editor = createEditor($('editor'), {
   },
   onLineClick: (line, pos) => goToPlace(line, pos),
 });
+highlight(editor, ui.choice);
 let examples = [];
 // What the program was before an example or a file replaced it, until it is edited.
 let undoState = null;

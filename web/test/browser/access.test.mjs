@@ -4,6 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openPage, runInPage } from './browser.mjs';
+import { TOKEN_KINDS, INTERP_TOKEN_KINDS } from '../../src/glossary.js';
 
 let browser;
 before(async () => {
@@ -19,6 +20,16 @@ const STOPS_AT_VARIABLE = {
   choice: 'velt --debug',
   source: '{\n  $a$ := 1 + 2 * 3;\n  $b$ := $c$;\n}\n',
 };
+
+// Every token kind of each language's lexer, and a lexical error, for the editor's colours.
+const EVERY_KIND = [
+  {
+    choice: 'velt',
+    source: '{\n  $a$ := f(1, "s");\n  if ($a$) { write($a$); }\n  $b$ := 1 & 2;\n}\n',
+  },
+  { choice: 'tamburk', source: 'begin\n  $a = 1 . "s";\n  write($a)\nend @\n' },
+];
+const highlighted = (page) => page.waitForSelector('.cm-editor[data-highlight="done"]');
 
 // Every element with text of its own that is on screen, with its contrast against what it
 // stands on (the backgrounds of its ancestors, blended where they are translucent).
@@ -80,6 +91,7 @@ test('every text has a contrast of at least 4.5:1, in the light and the dark the
     assert.equal(r + g + b < 150, colorScheme === 'dark', `${colorScheme} body ${body}`);
 
     await runInPage(page, STOPS_AT_VARIABLE);
+    await highlighted(page);
     const seen = new Set();
     // An early step (tokens still to come, empty tracks) and the last (how the run ended).
     for (const key of ['Home', 'ArrowRight', 'ArrowRight', 'End']) {
@@ -89,6 +101,19 @@ test('every text has a contrast of at least 4.5:1, in the light and the dark the
       for (const c of all) seen.add(c.what.split(' ')[0]);
       const low = all.filter((c) => c.ratio < 4.5).map((c) => `${c.what}: ${c.ratio.toFixed(2)}`);
       assert.deepEqual(low, [], `${colorScheme} theme after ${key}`);
+    }
+    // The token colours, on the editor and under the marks of a run.
+    for (const run of EVERY_KIND) {
+      await runInPage(page, run);
+      await highlighted(page);
+      const all = await page.evaluate(contrasts);
+      for (const c of all) seen.add(c.what.split(' ')[0]);
+      const low = all.filter((c) => c.ratio < 4.5).map((c) => `${c.what}: ${c.ratio.toFixed(2)}`);
+      assert.deepEqual(low, [], `${colorScheme} theme, ${run.choice}'s tokens`);
+    }
+    const kinds = [...Object.keys(TOKEN_KINDS), ...Object.keys(INTERP_TOKEN_KINDS), 'error'];
+    for (const kind of kinds.filter((k) => k !== 'komentar')) {
+      assert.ok(seen.has(`span.tok-${kind}`), `${colorScheme}: the colour of ${kind} measured`);
     }
     // The texts that were too faint once are among those measured.
     for (const what of ['span.empty', 'li.later', 'div.error', 'span.in-english', 'div.cm-line']) {

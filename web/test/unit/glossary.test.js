@@ -3,7 +3,13 @@
 // are taken from its events on the golden cases, which name every routine and token kind.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { VELT_ROUTINES, INTERP_ROUTINES, TOKEN_KINDS, inEnglish } from '../../src/glossary.js';
+import {
+  VELT_ROUTINES,
+  INTERP_ROUTINES,
+  TOKEN_KINDS,
+  INTERP_TOKEN_KINDS,
+  inEnglish,
+} from '../../src/glossary.js';
 import { goldenCase, goldenCases } from './golden.js';
 import { goldenEvents } from './events.js';
 
@@ -35,6 +41,14 @@ test('every routine and token kind the programs print has an English gloss', () 
   }
   assert.ok(entered.size > 20, `${entered.size} routines in the pelvo outputs`);
   for (const r of entered) assert.ok(INTERP_ROUTINES[r], `interpreter routine ${r}`);
+  // The interpreter's token kinds, which the editor's highlighting glosses.
+  const interpKinds = new Set();
+  for (const name of goldenCases('tamburk')) {
+    for (const e of goldenEvents('tamburk', name)?.events ?? [])
+      if (e.event === 'token') interpKinds.add(e.kind);
+  }
+  assert.equal(interpKinds.size, 8, [...interpKinds].join(' '));
+  for (const k of interpKinds) assert.ok(INTERP_TOKEN_KINDS[k], `interpreter token kind ${k}`);
 });
 
 test('every message line of the golden outputs reads in English', () => {
