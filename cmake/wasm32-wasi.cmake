@@ -10,8 +10,10 @@ set(CMAKE_SYSROOT /usr)
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 # The native programs get 8 MiB of stack from the system; wasm-ld's default is 64 KiB, too
 # little for 1000 levels of nesting. With the stack first in memory, an overflow traps
-# instead of silently overwriting the data after it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-z,stack-size=8388608 -Wl,--stack-first")
+# instead of silently overwriting the data after it. The system's libc and libc++ come with
+# their debug information, which would make up most of each program the page downloads: it is
+# left out; the names of the functions stay, for a readable trap.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-z,stack-size=8388608 -Wl,--stack-first -Wl,--strip-debug")
 set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 # Look for libraries and headers in the WebAssembly sysroot only, never the host's.
