@@ -1,13 +1,22 @@
 // The playground page: wires the editor, the runner, the steps read from the programs' events
 // and the step views. The Output pane shows the plain program's run, as it streams; the steps
 // come from a second run of the same program under `steps`, which tells what it does as events.
+//
+// No task of the page may take long (100 ms) whatever a run prints, up to the output cap: the
+// Output pane draws only the rows in view (views/output.js), and the steps are built here, on
+// the page, from the events as they arrive, in batches small enough that each is a short task
+// of its own (the worker sizes them); Stop is taken between two of them. The steps stay on the
+// page, rather than in the worker to be asked for one by one, because a step is drawn at once
+// on a key, and a jump (by token, statement, or to a place in the program) looks through them;
+// a worker building the steps would send the page more to receive than the events are.
 import { createEditor } from './editor.js';
 import { Runner, OUTPUT_CAP } from './runner.js';
-import { veltSteps } from './steps/velt.js';
-import { interpSteps } from './steps/interp.js';
+import { veltStepper } from './steps/velt.js';
+import { interpStepper } from './steps/interp.js';
 import { byteOffsets } from './steps/text.js';
 import { drawVeltStep } from './views/velt.js';
 import { drawInterpStep } from './views/interp.js';
+import { OutputView } from './views/output.js';
 import { statusInWords, errorLocation } from './status.js';
 import { CHOICES, LINK_LIMIT, encodeState, decodeState, saveLast, loadLast } from './link.js';
 import { fileNameFor, choiceForFile, download } from './files.js';
@@ -16,10 +25,18 @@ import { el } from './views/common.js';
 import { mountCompare } from './compare.js';
 import { highlight } from './highlight.js';
 
-// Stepping keeps a step per event; beyond this much output (a program whose output grows with
-// the square of its length) only the beginning is stepped, and never more than MAX_EVENTS.
-const STEP_LIMIT = 2 * 1024 * 1024;
-const MAX_EVENTS = 150000;
+// Stepping keeps a step per event, for all of the output (up to the output cap) but never more
+// than MAX_EVENTS events: a step and its share of the tree take a few hundred bytes, so that
+// this many (a tamburk program of about 15,000 statements) take the page some 100 MB. (velt's
+// steps hold its tracks, which it never empties and prints at every step: at the output cap
+// they take some 130 MB, in fewer events.)
+const MAX_EVENTS = 300000;
+// The part of a huge output where an error message is looked for: its head and its end.
+const MESSAGE_HEAD = 2 * 1024 * 1024;
+const size = (bytes) =>
+  bytes < 1024 * 1024
+    ? `${bytes.toLocaleString('en')} bytes`
+    : `${+(bytes / 1024 / 1024).toFixed(1)} MB`;
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -58,6 +75,7 @@ const ui = {
 };
 
 const runner = new Runner(new URL('./worker.js', import.meta.url));
+const output = new OutputView(ui.output);
 const editor = createEditor($('editor'), {
   onChange: () => {
     // An edit of its own makes the program the user's: no undo back past it.
@@ -164,7 +182,7 @@ function request() {
   return { program: choice, args: [], files: [['komando1', bytes]], stdin };
 }
 
-const playground = { lastRun: null, editor, runs: 0 };
+const playground = { lastRun: null, editor, output, runs: 0 };
 window.playground = playground;
 
 // Run stays enabled while a run goes on (pressing it again starts afresh), so that the focus
@@ -176,7 +194,7 @@ async function run() {
   const id = ++runCount;
   const focused = document.activeElement;
   remember();
-  ui.output.textContent = '';
+  output.clear();
   ui.note.hidden = true;
   ui.error.textContent = '';
   ui.status.textContent = 'running…';
@@ -186,15 +204,14 @@ async function run() {
   stoppedRun = null;
   clearSteps();
   editor.mark();
-  const decoder = new TextDecoder();
   const started = performance.now();
   let firstOutput = null;
   const result = await runner.run(req, (chunk) => {
     if (firstOutput === null) firstOutput = performance.now() - started;
-    ui.output.append(decoder.decode(chunk, { stream: true }));
+    output.append(chunk);
   });
   if (id !== runCount) return;
-  ui.output.append(decoder.decode());
+  output.finish(result.bytes);
   const elapsed = performance.now() - started;
   playground.lastRun = {
     choice,
@@ -236,6 +253,7 @@ async function run() {
     await showSteps(choice, result, source, req, id);
     if (id !== runCount) return;
   }
+  ui.status.dataset.state = 'done';
   ui.stop.disabled = true;
   playground.runs++;
   restoreFocus(focused);
@@ -247,16 +265,16 @@ function restoreFocus(focused) {
   (usable ? focused : ui.run).focus();
 }
 
-// What ended the run, in words, for its last step.
-function endingOf(program, result, partial) {
+// What ended the run, in words, for its last step; `byCount` when the steps end at MAX_EVENTS.
+function endingOf(program, result, byCount) {
   if (result.stopped) return 'stopped with Stop; the steps are those of what it had printed.';
+  const events = `the first ${MAX_EVENTS.toLocaleString('en')} events`;
   if (result.cut) {
-    return partial
-      ? `it went on past the ${STEP_LIMIT / 1024 / 1024} MB stepped through, and was stopped at the output cap.`
+    return byCount
+      ? `it went on past ${events}, which are stepped through, and was stopped at the output cap.`
       : 'it was stopped at the output cap.';
   }
-  if (partial)
-    return `it went on past the first ${STEP_LIMIT / 1024 / 1024} MB, which are stepped through.`;
+  if (byCount) return `it went on past ${events}, which are stepped through.`;
   if (result.error) return `it failed: ${result.error}`;
   const words = `exit status ${result.status}, ${statusInWords(program, result.status)}`;
   if (program === 'velt') return `${words}.`;
@@ -275,32 +293,47 @@ function endingOf(program, result, partial) {
 // beginning (a lexical error of the interpreter comes before what follows it) and its end.
 function messageText(bytes) {
   const decode = (b) => new TextDecoder().decode(b);
-  if (bytes.length <= 4 * STEP_LIMIT) return decode(bytes);
-  return `${decode(bytes.subarray(0, STEP_LIMIT))}\n${decode(bytes.subarray(bytes.length - 65536))}`;
+  if (bytes.length <= 4 * MESSAGE_HEAD) return decode(bytes);
+  return `${decode(bytes.subarray(0, MESSAGE_HEAD))}\n${decode(bytes.subarray(bytes.length - 65536))}`;
 }
 
 function clearSteps() {
   stepping = null;
   ui.stepsPanel.hidden = true;
   ui.stepView.replaceChildren();
-  CSS.highlights?.delete('step-output');
+  output.mark(0, 0);
 }
 
-// Runs the program once more under `steps` for the events of the output the page steps through
-// (all of it, or its first STEP_LIMIT bytes, or what a stopped run printed), and shows them.
+// Runs the program once more under `steps` for the events of all the output the Output pane
+// shows (up to the cap, or what a stopped run printed), and shows their steps, built batch by
+// batch as the events arrive. Stop meanwhile ends the reading: the steps built so far are shown.
 async function showSteps(choice, result, source, req, id) {
-  const printed = result.bytes.length;
-  const until = result.stopped ? printed : Math.min(printed, STEP_LIMIT);
-  const partial = result.cut || printed > STEP_LIMIT;
-  const got = await runner.run({ ...req, events: { until, max: MAX_EVENTS } });
-  if (id !== runCount || got.stopped) return;
-  // One text node, so that a step's output is one range of it.
-  ui.output.normalize();
   const program = choice.startsWith('velt') ? 'velt' : choice;
-  const trace = program === 'velt' ? veltSteps(got.events) : interpSteps(got.events);
+  const stepper = program === 'velt' ? veltStepper() : interpStepper();
+  const words = ui.status.textContent;
+  ui.status.textContent = `${words} — reading the steps…`;
+  ui.status.dataset.state = 'steps';
+  ui.stop.disabled = false;
+  let message = null; // the first message, the one the error line under the editor tells
+  const got = await runner.run(
+    { ...req, events: { until: result.bytes.length, max: MAX_EVENTS } },
+    null,
+    (events) => {
+      message ??= events.find((e) => e.event === 'message');
+      stepper.add(events);
+    },
+  );
+  if (id !== runCount) return;
+  ui.status.textContent = got.stopped ? `${words} — reading the steps stopped` : words;
+  // The status is drawn before the first step, in a task of its own.
+  await new Promise((resolve) => setTimeout(resolve));
+  if (id !== runCount) return;
+  const trace = stepper.trace();
   const place = byteOffsets(source);
-  markError(program, trace, got, place);
+  markError(program, trace, message, place);
   if (!trace.steps.length) return;
+  const byCount = got.cutBy === 'count';
+  const ending = endingOf(program, result, byCount && !result.stopped);
   stepping = {
     trace,
     draw: program === 'velt' ? drawVeltStep : drawInterpStep,
@@ -309,19 +342,20 @@ async function showSteps(choice, result, source, req, id) {
     place,
     bytes: new TextEncoder().encode(source),
     program,
-    outPlace: null,
-    ending: endingOf(program, result, partial && !result.stopped),
+    ending: got.stopped
+      ? `the steps end here, where Stop ended their reading; the run itself went on: ${ending}`
+      : ending,
   };
-  // Cut by the count of events before the output offset: fewer steps than the offset allows.
-  const byCount = got.cut && (got.events.at(-1)?.out ?? 0) < until;
   const first = `its first ${MAX_EVENTS.toLocaleString('en')} events`;
-  ui.stepNote.textContent = result.stopped
-    ? `The run was stopped: these are the steps of what it printed before Stop${byCount ? `, ${first}` : ''}.`
-    : byCount
-      ? `Only the beginning of the run is stepped through: ${first}.`
-      : partial
-        ? `Only the first ${STEP_LIMIT / 1024 / 1024} MB of the output are stepped through.`
-        : '';
+  ui.stepNote.textContent = got.stopped
+    ? `Stop ended the reading of the steps: these are the steps of the first ${size(trace.steps.at(-1).outTo)} of the output.`
+    : result.stopped
+      ? `The run was stopped: these are the steps of what it printed before Stop${byCount ? `, ${first}` : ''}.`
+      : byCount
+        ? `Only the beginning of the run is stepped through: ${first}.`
+        : result.cut
+          ? `The run was stopped at the output cap: these are the steps of the ${size(OUTPUT_CAP)} it printed.`
+          : '';
   ui.slider.max = String(trace.steps.length - 1);
   // The larger unit to step by: velt's shunting-yard steps, the interpreter's statements.
   const part = program === 'velt' ? 'yard step' : 'statement';
@@ -334,9 +368,7 @@ async function showSteps(choice, result, source, req, id) {
 
 // A syntax error names the current token: it is marked where it was read, which is where the
 // message's line counter may not be (after a line break the lexer already passed).
-function markError(program, trace, got, place) {
-  // The first message is the one the error line under the editor tells.
-  const message = got.events.find((e) => e.event === 'message');
+function markError(program, trace, message, place) {
   const token = trace.lastToken;
   if (!lastError || message?.kind !== 'syntax' || !token) return;
   const line = program === 'velt' ? token.line : token.line + 1;
@@ -355,25 +387,7 @@ function placeOf(step) {
 
 // The bytes the step printed, highlighted in the Output pane and scrolled into view there.
 function markOutput(step) {
-  const text = ui.output.firstChild;
-  if (!CSS.highlights || !text || text.nodeType !== Node.TEXT_NODE) return;
-  // Only the part the steps printed is mapped: a character is at least a byte.
-  stepping.outPlace ??= byteOffsets(text.data.slice(0, stepping.trace.steps.at(-1).outTo));
-  const from = Math.min(stepping.outPlace(step.outFrom), text.length);
-  const to = Math.min(stepping.outPlace(step.outTo), text.length);
-  if (from >= to) {
-    CSS.highlights.delete('step-output');
-    return;
-  }
-  const range = new Range();
-  range.setStart(text, from);
-  range.setEnd(text, to);
-  CSS.highlights.set('step-output', new Highlight(range));
-  const box = ui.output.getBoundingClientRect();
-  const at = range.getClientRects()[0];
-  if (at && (at.top < box.top || at.bottom > box.bottom)) {
-    ui.output.scrollTop += at.top - box.top - ui.output.clientHeight / 3;
-  }
+  output.mark(step.outFrom, step.outTo);
 }
 
 function chooseNode(id) {
@@ -455,6 +469,9 @@ ui.stepStopped.addEventListener('click', async () => {
   const { choice, result, source, req, id } = stoppedRun;
   ui.stoppedOffer.hidden = true;
   await showSteps(choice, result, source, req, id);
+  if (id !== runCount) return;
+  ui.status.dataset.state = 'done';
+  ui.stop.disabled = true;
   if (stepping) ui.first.focus();
 });
 // Ctrl+Enter (Cmd+Enter) runs from anywhere, the editor included: taken before the editor's

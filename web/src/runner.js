@@ -23,29 +23,30 @@ export class Runner {
         run.size += data.chunk.length;
         run.onOutput?.(data.chunk);
       } else if (data.type === 'events') {
-        run.events.push(data.events);
+        run.onEvents?.(data.events);
       } else if (data.type === 'done') {
         this.current = null;
         run.resolve({
           status: data.status,
           cut: data.cut,
+          cutBy: data.cutBy ?? null,
           error: data.error,
           stopped: false,
           bytes: concat(run.parts, run.size),
-          events: run.events.flat(),
         });
       }
     };
   }
 
   // request: { program: 'velt'|'tamburk'|'pelvo', args, files: [[name, Uint8Array]], stdin,
-  // and for a run under `steps`, events: { until, max } (see worker.js) }
-  run(request, onOutput) {
+  // and for a run under `steps`, events: { until, max } (see worker.js) }. onOutput gets each
+  // piece of output as it comes, onEvents each batch of events; neither is kept here.
+  run(request, onOutput, onEvents) {
     this.stop();
     this.ensureWorker();
     const id = this.nextId++;
     return new Promise((resolve) => {
-      this.current = { id, parts: [], size: 0, events: [], onOutput, resolve };
+      this.current = { id, parts: [], size: 0, onOutput, onEvents, resolve };
       this.worker.postMessage({ id, cap: OUTPUT_CAP, ...request });
     });
   }
@@ -59,10 +60,10 @@ export class Runner {
     run.resolve({
       status: null,
       cut: false,
+      cutBy: null,
       error: null,
       stopped: true,
       bytes: concat(run.parts, run.size),
-      events: run.events.flat(),
     });
   }
 }

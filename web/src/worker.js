@@ -5,8 +5,10 @@
 // A request with `events` runs the program under `steps` instead, which writes what the program
 // does as JSON Lines. The lines are read here, so that the page receives the events as objects
 // and never parses megabytes of text on its own thread; the program's output among them is left
-// out, as the page has it from the plain run. The run is cut off once the events pass the
-// output offset the page steps through (`events.until`) or their count passes `events.max`.
+// out, as the page has it from the plain run. The events go in small batches, each of which the
+// page turns into steps in a short task of its own. The run is cut off once the events pass the
+// output offset the page steps through (`events.until`) or their count passes `events.max`, and
+// the page is told which (`cutBy`).
 import { WASI, File, OpenFile, ConsoleStdout, PreopenDirectory } from '@bjorn3/browser_wasi_shim';
 import { concat } from './bytes.js';
 
@@ -24,7 +26,10 @@ function load(program) {
 
 class OutputCapped extends Error {}
 
-const BATCH = 5000;
+// A batch ends at this many events or this many bytes of their lines, whichever comes first:
+// the page's time to receive a batch and build its steps grows with both.
+const BATCH = 500;
+const BATCH_BYTES = 64 * 1024;
 const LEXER_STATES = 32;
 
 // The JSON Lines of `steps`, read as they come: complete lines are parsed, batches posted.
@@ -32,11 +37,13 @@ function eventReader(id, { until, max }) {
   const decoder = new TextDecoder();
   let rest = '';
   let batch = [];
+  let batchBytes = 0;
   let count = 0;
-  let partial = false;
+  let cutBy = null;
   const post = () => {
     if (batch.length) postMessage({ id, type: 'events', events: batch });
     batch = [];
+    batchBytes = 0;
   };
   const write = (bytes) => {
     const text = rest + decoder.decode(bytes, { stream: true });
@@ -55,16 +62,17 @@ function eventReader(id, { until, max }) {
       }
       // An event past the limit belongs to output the page does not step through.
       if ((e.out !== undefined && e.out > until) || count >= max) {
-        partial = true;
+        cutBy = count >= max ? 'count' : 'output';
         post();
         throw new OutputCapped();
       }
       batch.push(e);
+      batchBytes += line.length;
       count++;
-      if (batch.length >= BATCH) post();
+      if (batch.length >= BATCH || batchBytes >= BATCH_BYTES) post();
     }
   };
-  return { write, post, partial: () => partial };
+  return { write, post, cutBy: () => cutBy };
 }
 
 async function run({ id, program, args, files, stdin, cap, events }) {
@@ -128,7 +136,8 @@ async function run({ id, program, args, files, stdin, cap, events }) {
   }
   flush();
   reader?.post();
-  postMessage({ id, type: 'done', status, cut: cut || !!reader?.partial(), total, error });
+  const cutBy = reader?.cutBy() ?? null;
+  postMessage({ id, type: 'done', status, cut: cut || !!cutBy, cutBy, total, error });
 }
 
 self.onmessage = (event) => {

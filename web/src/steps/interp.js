@@ -27,7 +27,9 @@ function entries(e) {
   return e.order === 'oldest-first' ? list.reverse() : list;
 }
 
-export function interpSteps(events) {
+// The steps are built as the events arrive, a batch at a time (the page builds them in short
+// tasks): add() takes a batch, trace() is what has been built so far.
+export function interpStepper() {
   const steps = [];
   const tree = new DescentTree();
   const s = {
@@ -83,7 +85,7 @@ export function interpSteps(events) {
     out = e.out;
   };
 
-  for (const e of events) {
+  const add = (e) => {
     s.moved = [];
     // Why the step happened, from the event and what was known just before it.
     why = explainInterp(e, {
@@ -250,6 +252,17 @@ export function interpSteps(events) {
       default:
         break;
     }
-  }
-  return { steps, tree, lastToken };
+  };
+  return {
+    add(events) {
+      for (const e of events) add(e);
+    },
+    trace: () => ({ steps, tree, lastToken }),
+  };
+}
+
+export function interpSteps(events) {
+  const stepper = interpStepper();
+  stepper.add(events);
+  return stepper.trace();
 }

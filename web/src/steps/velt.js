@@ -19,7 +19,9 @@ function tokenOf(e) {
   };
 }
 
-export function veltSteps(events) {
+// The steps are built as the events arrive, a batch at a time (the page builds them in short
+// tasks): add() takes a batch, trace() is what has been built so far.
+export function veltStepper() {
   const steps = [];
   const tokens = []; // the token lines --debug printed
   const tree = new DescentTree();
@@ -52,7 +54,7 @@ export function veltSteps(events) {
     out = e.out;
   };
 
-  for (const e of events) {
+  const add = (e) => {
     // Why the step happened, from the event and what was known just before it.
     const why = () =>
       explainVelt(e, {
@@ -127,6 +129,17 @@ export function veltSteps(events) {
       default:
         break;
     }
-  }
-  return { steps, tokens, variables, syntaxOk, yardSteps, tree, lastToken };
+  };
+  return {
+    add(events) {
+      for (const e of events) add(e);
+    },
+    trace: () => ({ steps, tokens, variables, syntaxOk, yardSteps, tree, lastToken }),
+  };
+}
+
+export function veltSteps(events) {
+  const stepper = veltStepper();
+  stepper.add(events);
+  return stepper.trace();
 }

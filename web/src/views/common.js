@@ -19,11 +19,21 @@ export const WAGON_MARKS = {
   attached: 'attached to the result track in this step',
 };
 
-// A track drawn as a row of wagons; `marks` maps a wagon index to a mark of WAGON_MARKS.
-export function track(label, wagons, { name, marks = {}, note = '' } = {}) {
+// The most wagons a track draws: velt never empties its tracks, and thousands of wagons take
+// the page long to lay out and no one reads them. The end where wagons come and go is drawn.
+const WAGONS_SHOWN = 100;
+
+// A track drawn as a row of wagons; `marks` maps a wagon index to a mark of WAGON_MARKS. A long
+// track shows its first wagons, or with `end` its last.
+export function track(label, wagons, { name, marks = {}, note = '', end = false } = {}) {
   const row = el('div', { class: 'wagons', 'data-track': name });
-  wagons.forEach((w, i) => {
-    const mark = marks[i];
+  const more = Math.max(0, wagons.length - WAGONS_SHOWN);
+  const from = end ? more : 0;
+  const others = (where) =>
+    el('span', { class: 'empty', text: `… ${more.toLocaleString('en')} more ${where}` });
+  if (more && end) row.append(others('before these'));
+  wagons.slice(from, from + WAGONS_SHOWN).forEach((w, k) => {
+    const mark = marks[from + k];
     row.append(
       el('span', {
         class: `wagon ${mark ?? ''}`.trim(),
@@ -32,6 +42,7 @@ export function track(label, wagons, { name, marks = {}, note = '' } = {}) {
       }),
     );
   });
+  if (more && !end) row.append(others('after these'));
   if (!wagons.length) row.append(el('span', { class: 'empty', text: 'empty' }));
   return el(
     'div',

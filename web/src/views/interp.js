@@ -11,6 +11,9 @@ import { grammarPanel } from './grammar.js';
 // The routine named by an entry step's message ("entered P1()").
 const ENTERED = /^entered (\w+)\(\)/;
 const OPEN_SHOWN = 16;
+// The newest variables of the store that a step draws: a table of hundreds takes the page long
+// to lay out at every step.
+const STORE_SHOWN = 100;
 
 // Marks the operators a conversion step moved: the last ones of the result.
 function movedMarks(step) {
@@ -86,6 +89,7 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
         track('Result (postfix order)', step.result, {
           name: 'result',
           marks: movedMarks(step),
+          end: true,
         }),
         el('h3', { text: 'Evaluation stack (top first)' }),
         track('', step.stack, { name: 'stack' }),
@@ -96,9 +100,11 @@ export function drawInterpStep(root, trace, step, { ending = null, onChoose, byt
 
   root.append(
     table(
-      'Store (newest first)',
+      step.store.length > STORE_SHOWN
+        ? `Store (newest first; the newest ${STORE_SHOWN} of ${step.store.length})`
+        : 'Store (newest first)',
       ['name', 'value', 'scope'],
-      step.store.map((v) => [v.name, v.value, v.scope]),
+      step.store.slice(0, STORE_SHOWN).map((v) => [v.name, v.value, v.scope]),
       { class: 'store' },
     ),
   );

@@ -137,7 +137,7 @@ export function drawVeltStep(root, trace, step, { ending = null, onChoose, bytes
       { class: 'yard' },
       el('h3', { text: `Shunting-yard (after step ${step.yardStep} of ${trace.yardSteps})` }),
       track('Siding (top first)', step.siding, { name: 'siding', marks: sidingMarks }),
-      track('Result track', step.result, { name: 'result', marks: resultMarks }),
+      track('Result track', step.result, { name: 'result', marks: resultMarks, end: true }),
       wagonLegend(),
     ),
   );

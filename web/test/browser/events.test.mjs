@@ -290,9 +290,12 @@ test('a long block nests its rounds deeply: the tree shows the innermost routine
   for (let i = 0; i < 40; i++) await page.keyboard.press('ArrowLeft');
   const note = await page.textContent('#step-view .descent .earlier');
   const [, deeper] = /^… inside (\d+) more routines open$/.exec(note);
-  // The steps stop where the page stops keeping events, hundreds of rounds deep.
+  // The steps go on to the output cap, hundreds of rounds deep.
   assert.ok(Number(deeper) > 500, note);
-  assert.match(await page.textContent('#steps-note'), /Only the beginning of the run/);
+  assert.match(
+    await page.textContent('#steps-note'),
+    /^The run was stopped at the output cap: these are the steps of the 20 MB it printed\.$/,
+  );
   assert.equal((await page.evaluate(view)).path.length, 14);
 });
 

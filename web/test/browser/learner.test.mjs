@@ -80,7 +80,7 @@ test('after Stop, the steps of what was printed are offered and shown', async ()
         const out = document.getElementById('output');
         document.getElementById('run').click();
         const poll = () => {
-          if (!out.childNodes.length) return setTimeout(poll, 2);
+          if (!out.textContent) return setTimeout(poll, 2);
           document.getElementById('stop').click();
           resolve();
         };

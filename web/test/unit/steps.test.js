@@ -2,8 +2,8 @@
 // tracks and state each step shows, the output each step printed, the tree of the descent.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { veltSteps } from '../../src/steps/velt.js';
-import { interpSteps } from '../../src/steps/interp.js';
+import { veltSteps, veltStepper } from '../../src/steps/velt.js';
+import { interpSteps, interpStepper } from '../../src/steps/interp.js';
 import { shown, byteOffsets } from '../../src/steps/text.js';
 import { goldenCases } from './golden.js';
 import { goldenEvents } from './events.js';
@@ -90,6 +90,18 @@ test('on every golden case each step holds exactly the output it printed', () =>
       checked++;
     }
     assert.ok(checked > 10, `${program}: ${checked} cases`);
+  }
+});
+
+// The page builds the steps a batch at a time, as the events arrive: the same steps.
+test('on every golden case the steps built batch by batch are those built at once', () => {
+  for (const program of ['velt', 'tamburk', 'pelvo']) {
+    for (const { name, events } of runs(program)) {
+      const stepper = program === 'velt' ? veltStepper() : interpStepper();
+      for (let at = 0; at < events.length; at += 7) stepper.add(events.slice(at, at + 7));
+      const once = program === 'velt' ? veltSteps(events) : interpSteps(events);
+      assert.deepEqual(stepper.trace(), once, `${program}/${name}`);
+    }
   }
 });
 
