@@ -79,8 +79,16 @@ try {
       await page.waitForFunction((n) => window.playground.runs > n, runs);
       await stepTo(page, view.ready, view.what);
       await view.then?.(page);
-      // The view's top at the top of the screen, on a desktop with the editor beside it.
-      await page.$eval(view.show, (node) => node.scrollIntoView({ block: 'start' }));
+      // The view's top at the top of its pane; on a desktop the page itself stays at its top,
+      // the header and the editor beside the view, on a phone the view fills the screen.
+      await page.$eval(
+        view.show,
+        (node, whole) => {
+          node.scrollIntoView({ block: 'start' });
+          if (whole) window.scrollTo(0, 0);
+        },
+        screen === 'desktop',
+      );
       const file = join(out, `${screen}-${view.name}.png`);
       await page.screenshot({ path: file });
       console.log(`${file}: ${view.what}`);
