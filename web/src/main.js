@@ -18,8 +18,8 @@ import { drawVeltStep } from './views/velt.js';
 import { drawInterpStep } from './views/interp.js';
 import { OutputView } from './views/output.js';
 import { statusInWords, errorLocation } from './status.js';
-import { CHOICES, LINK_LIMIT, encodeState, decodeState, saveLast, loadLast } from './link.js';
-import { fileNameFor, choiceForFile, download } from './files.js';
+import { CHOICES, decodeState } from './link.js';
+import { keeper } from './keeping.js';
 import { inEnglish } from './glossary.js';
 import { el } from './views/common.js';
 import { mountCompare } from './compare.js';
@@ -77,20 +77,11 @@ const ui = {
 const runner = new Runner(new URL('./worker.js', import.meta.url));
 const output = new OutputView(ui.output);
 const editor = createEditor($('editor'), {
-  onChange: () => {
-    // An edit of its own makes the program the user's: no undo back past it.
-    if (!applying && undoState) {
-      undoState = null;
-      clearNotice('undo');
-    }
-    remember();
-  },
+  onChange: () => keeping.changed({ edited: !applying }),
   onLineClick: (line, pos) => goToPlace(line, pos),
 });
 highlight(editor, ui.choice);
 let examples = [];
-// What the program was before an example or a file replaced it, until it is edited.
-let undoState = null;
 let tables = {}; // the grammar and the automata, by the build from the programs' own tables
 let stepping = null; // { trace, draw, index, source, ending, place, bytes, program }
 let lastError = null;
@@ -103,65 +94,6 @@ function state() {
   return { choice: ui.choice.value, source: editor.text, stdin: ui.stdin.value };
 }
 
-// The address follows every edit only while the program is small: a megabyte in the address
-// makes the browser slow at each change. A larger one gets its link from the Link button.
-const LIVE_LINK_LIMIT = 64 * 1024;
-
-// A message above the panels (a refused link, a program storage cannot keep, an example that
-// replaced the program), with Undo when there is something to undo.
-let noticeKind = null;
-function notice(kind, text, { undo = false } = {}) {
-  noticeKind = kind;
-  ui.noticeText.textContent = text;
-  ui.undo.hidden = !undo;
-  ui.notice.hidden = false;
-}
-function clearNotice(kind) {
-  if (kind && noticeKind !== kind) return;
-  noticeKind = null;
-  ui.notice.hidden = true;
-  ui.noticeText.textContent = '';
-}
-
-let storageKept = true;
-let rememberTimer = 0;
-// Keeps the program in local storage and, while it is small, in the address. Edits are kept a
-// moment after the last keystroke, and at once when the page is left or reloaded, so that
-// the last keystroke is never lost; a reload of an address whose fragment is older than what
-// storage kept from it takes what storage kept.
-function keep({ leaving = false } = {}) {
-  clearTimeout(rememberTimer);
-  rememberTimer = 0;
-  const s = state();
-  const small = s.source.length + s.stdin.length <= LIVE_LINK_LIMIT;
-  const fragment = small ? `#${encodeState(s)}` : '';
-  // A page being left reloads at the address it had: that is the one storage must name.
-  if (!leaving && fragment !== location.hash) {
-    history.replaceState(null, '', `${location.pathname}${location.search}${fragment}`);
-  }
-  const kept = saveLast(s, location.hash);
-  if (!kept && storageKept) {
-    notice(
-      'storage',
-      `This browser's storage cannot keep a program this large (${s.source.length.toLocaleString('en')} characters), so a reload will not bring it back: save it to a file (Save).`,
-    );
-  } else if (kept) clearNotice('storage');
-  storageKept = kept;
-}
-function remember() {
-  clearTimeout(rememberTimer);
-  rememberTimer = setTimeout(keep, 300);
-}
-// The address can no longer change once the page is being left, but storage still takes a
-// write.
-function keepNow() {
-  if (rememberTimer) keep({ leaving: true });
-}
-window.addEventListener('pagehide', keepNow);
-document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden') keepNow();
-});
-
 let applying = false;
 function apply(s) {
   applying = true;
@@ -170,6 +102,8 @@ function apply(s) {
   ui.stdin.value = s.stdin ?? '';
   applying = false;
 }
+
+const keeping = keeper({ ui, editor, state, apply });
 
 function request() {
   const bytes = new TextEncoder().encode(editor.text);
@@ -193,7 +127,7 @@ async function run() {
   const choice = ui.choice.value;
   const id = ++runCount;
   const focused = document.activeElement;
-  remember();
+  keeping.changed({ edited: false });
   output.clear();
   ui.note.hidden = true;
   ui.error.textContent = '';
@@ -486,8 +420,8 @@ window.addEventListener(
   },
   { capture: true },
 );
-ui.choice.addEventListener('change', remember);
-ui.stdin.addEventListener('input', remember);
+ui.choice.addEventListener('change', () => keeping.changed({ edited: false }));
+ui.stdin.addEventListener('input', () => keeping.changed({ edited: false }));
 ui.slider.addEventListener('input', () => goTo(Number(ui.slider.value)));
 ui.first.addEventListener('click', () => goTo(0));
 ui.prev.addEventListener('click', () => goTo(stepping.index - 1));
@@ -497,42 +431,6 @@ ui.tokenPrev.addEventListener('click', () => tokenStep(-1));
 ui.tokenNext.addEventListener('click', () => tokenStep(1));
 ui.partPrev.addEventListener('click', () => jump(-1, startsPart));
 ui.partNext.addEventListener('click', () => jump(1, startsPart));
-ui.link.addEventListener('click', async () => {
-  const url = `${location.origin}${location.pathname}#${encodeState(state())}`;
-  if (url.length > LINK_LIMIT) {
-    notice(
-      'link',
-      `No link: this program would make an address of ${url.length.toLocaleString('en')} characters, longer than browsers open (${LINK_LIMIT.toLocaleString('en')}). Save it to a file (Save) and send the file; Open reads it back.`,
-    );
-    return;
-  }
-  clearNotice('link');
-  history.replaceState(null, '', url);
-  try {
-    await navigator.clipboard.writeText(url);
-    ui.link.textContent = 'Link copied';
-  } catch {
-    ui.link.textContent = 'Link in the address bar';
-  }
-  setTimeout(() => {
-    ui.link.textContent = 'Link';
-  }, 1500);
-});
-ui.save.addEventListener('click', () => download(fileNameFor(ui.choice.value), editor.text));
-ui.open.addEventListener('click', () => ui.openFile.click());
-ui.openFile.addEventListener('change', async () => {
-  const file = ui.openFile.files[0];
-  ui.openFile.value = '';
-  if (!file) return;
-  const before = state();
-  apply({
-    choice: choiceForFile(file.name, before.choice),
-    source: await file.text(),
-    stdin: before.stdin,
-  });
-  keep();
-  offerUndo(before, `Opened ${file.name}.`);
-});
 document.addEventListener('keydown', (e) => {
   // The editor, the boxes and the slider keep their own keys.
   if (!stepping || e.target.closest?.('.cm-editor, textarea, select, input')) return;
@@ -543,25 +441,13 @@ document.addEventListener('keydown', (e) => {
   else return;
   e.preventDefault();
 });
-function offerUndo(before, said) {
-  undoState = before;
-  notice('undo', `${said} Undo brings back the program you had.`, { undo: true });
-}
-ui.undo.addEventListener('click', () => {
-  if (!undoState) return;
-  apply(undoState);
-  undoState = null;
-  keep();
-  clearNotice('undo');
-  editor.view.focus();
-});
 ui.example.addEventListener('change', () => {
   const ex = examples[Number(ui.example.value)];
   if (!ex) return;
-  const before = state();
-  apply({ choice: ex.choice, source: ex.source, stdin: ex.stdin });
-  keep();
-  offerUndo(before, `Example ${ex.name} loaded.`);
+  keeping.replace(
+    { choice: ex.choice, source: ex.source, stdin: ex.stdin },
+    `Example ${ex.name} loaded.`,
+  );
 });
 window.addEventListener('hashchange', () => {
   const s = decodeState(location.hash);
@@ -578,23 +464,11 @@ async function start() {
   ui.example.append(new Option('Examples…', ''));
   examples.forEach((ex, i) => ui.example.append(new Option(ex.name, String(i))));
   const linked = decodeState(location.hash);
-  const last = loadLast();
-  // A reload of the page that kept it (its address then as now) brings back the newest edit.
-  const fresher = last?.from === location.hash && last.state;
-  const initial =
-    (fresher || linked) ??
-    last?.state ??
-    (examples[0] && {
-      choice: examples[0].choice,
-      source: examples[0].source,
-      stdin: examples[0].stdin,
-    });
-  if (last?.lost !== undefined && !linked) {
-    notice(
-      'storage',
-      `The program last edited here (${last.lost.toLocaleString('en')} characters) was too large for this browser's storage and could not be kept; save large programs to a file (Save).`,
-    );
-  }
+  const first = examples[0];
+  const initial = keeping.initial(
+    linked,
+    first && { choice: first.choice, source: first.source, stdin: first.stdin },
+  );
   if (initial) apply(initial);
   // A shared link opens with its output shown, as its sender saw it.
   if (linked) await run();
