@@ -1,18 +1,13 @@
 // The page for every screen and every user: a phone's width, the keyboard alone, a screen
 // reader's names and announcements, the contrast of every text in both themes, a quiet console.
 //   node --test test/browser/   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openPage, runInPage } from './browser.mjs';
 import { TOKEN_KINDS, INTERP_TOKEN_KINDS } from '../../src/glossary.js';
 
-let browser;
-before(async () => {
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+after(() => browser.close());
 
 // A velt --debug run that ends in the shunting-yard error: steps with token lines still to
 // come, empty tracks, a Czech message with its English, an error in the editor.

@@ -1,19 +1,13 @@
 // "Compare with my output": a student pastes their implementation's output and sees where it
 // first parts from ours, side by side.
 //   node --test test/browser/   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openPage, runInPage, native } from './browser.mjs';
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+const page = await openPage(browser);
+after(() => browser.close());
 
 async function compare(text) {
   await page.fill('#compare-input', text);

@@ -4,7 +4,7 @@
 // are found on their own lines, its state belongs to the current statement; tamburk has steps;
 // the recursive descent is a tree whose nodes mark what they cover.
 //   node --test test/browser/   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join, dirname } from 'node:path';
@@ -14,15 +14,9 @@ import { openBrowser, openPage, runInPage, native } from './browser.mjs';
 const examples = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'examples');
 const example = (name) => readFileSync(join(examples, name), 'utf8');
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+const page = await openPage(browser);
+after(() => browser.close());
 
 // What the page shows at the current step.
 function view() {

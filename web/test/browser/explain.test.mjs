@@ -1,7 +1,7 @@
 // What the step view teaches beside the steps: why each step happened, the grammar with the
 // production being read, and the lexer's automaton through the current token.
 //   node --test test/browser/   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,15 +16,9 @@ const STEPS = join(
   'steps',
 );
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+const page = await openPage(browser);
+after(() => browser.close());
 
 async function goToStep(i) {
   await page.$eval(

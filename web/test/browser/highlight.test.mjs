@@ -1,19 +1,13 @@
 // Highlighting, as a user sees it: a program of each language set or typed in the editor, and
 // its tokens' marks read back from the editor once the lexer has answered (data-highlight).
 //   node --test test/browser/highlight.test.mjs   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openPage } from './browser.mjs';
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+const page = await openPage(browser);
+after(() => browser.close());
 
 const highlighted = () => page.waitForSelector('.cm-editor[data-highlight="done"]');
 

@@ -2,19 +2,14 @@
 // the last keystroke kept over a reload, a program storage cannot hold said so, an example
 // undone.
 //   node --test test/browser/   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { openBrowser, openPage } from './browser.mjs';
 import { LINK_LIMIT } from '../../src/link.js';
 
-let browser;
-before(async () => {
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+after(() => browser.close());
 
 const text = (page) => page.evaluate(() => window.playground.editor.text);
 const notice = (page) => page.textContent('#notice-text');

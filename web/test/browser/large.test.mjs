@@ -8,7 +8,7 @@
 // for the time it ran in each task: a task over the bound in which the page itself ran less is
 // reported with the machine's load, not failed; one in which it ran as long fails.
 //   node --test test/browser/large.test.mjs   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadavg, availableParallelism } from 'node:os';
 import { openBrowser, openPage } from './browser.mjs';
@@ -35,13 +35,8 @@ const PROGRAMS = [
   ['velt --debug', veltProgram()],
 ];
 
-let browser;
-before(async () => {
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+after(() => browser.close());
 
 const load = () => `${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores`;
 

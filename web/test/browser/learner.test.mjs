@@ -2,21 +2,15 @@
 // the steps of a stopped run, a click on a line, how the run ended, the glossary, the wagons'
 // legend, and the notes where velt's conversion is not the textbook one.
 //   node --test test/browser/   (after scripts/web-build)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openPage, runInPage, native } from './browser.mjs';
 import { encodeState } from '../../src/link.js';
 import { VELT_ROUTINES, INTERP_ROUTINES, TOKEN_KINDS } from '../../src/glossary.js';
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+const page = await openPage(browser);
+after(() => browser.close());
 
 const output = (p) => p.evaluate(() => document.getElementById('output').textContent);
 const runs = (p) => p.evaluate(() => window.playground.runs);

@@ -1,7 +1,7 @@
 // The playground in a real browser (the system's headless Chromium), driven as a user would:
 // every run's output and status are compared byte for byte with the native programs'.
 //   node --test test/browser/   (after scripts/web-build; NATIVE_DIR defaults to build/release)
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
@@ -19,15 +19,9 @@ async function assertSameAsNative(page, run, label) {
   return got;
 }
 
-let browser;
-let page;
-before(async () => {
-  browser = await openBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  await browser?.close();
-});
+const browser = await openBrowser();
+const page = await openPage(browser);
+after(() => browser.close());
 
 test('every example gives the native output and status', async () => {
   const examples = await page.evaluate(() => fetch('examples.json').then((r) => r.json()));
