@@ -29,19 +29,9 @@ out=$(mktemp)
 err=$(mktemp)
 trap 'rm -rf "$work" "$out" "$err"' EXIT
 
-for f in "$case_dir"/* ; do
-  [ -e "$f" ] || continue
-  case $(basename "$f") in
-    args|stdin|setup|ulimit|stdout|expected_status|expected_stdout|expected_stdout_tail|\
-    expected_stderr) ;;
-    *) cp -R "$f" "$work/" ;;
-  esac
-done
-
-args=()
-[ -f "$case_dir/args" ] && mapfile -t args < "$case_dir/args"
-input=/dev/null
-[ -f "$case_dir/stdin" ] && input=$case_dir/stdin
+# shellcheck source=case.sh
+. "$(dirname "$0")/case.sh"
+stage_case "$case_dir" "$work"
 
 if [ -f "$case_dir/ulimit" ] && [ -n "${GOLDEN_NO_LIMITS:-}" ]; then
   echo "skipped: resource limits do not apply to this build"

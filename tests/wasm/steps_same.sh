@@ -10,19 +10,12 @@ native=$1 wasm=$2 program=$3 cases=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0 compared=0
+# shellcheck source=../golden/case.sh
+. "$(dirname "$0")/../golden/case.sh"
 for case_dir in "$cases"/*/; do
   [ -e "$case_dir/setup" ] || [ -e "$case_dir/ulimit" ] || [ -e "$case_dir/stdout" ] && continue
   rm -rf "$work/run" && mkdir "$work/run"
-  for f in "$case_dir"*; do
-    case $(basename "$f") in
-      args | stdin | expected_*) ;;
-      *) cp -R "$f" "$work/run/" ;;
-    esac
-  done
-  args=()
-  [ -f "$case_dir/args" ] && mapfile -t args < "$case_dir/args"
-  input=/dev/null
-  [ -f "$case_dir/stdin" ] && input=$case_dir/stdin
+  stage_case "${case_dir%/}" "$work/run"
   (cd "$work/run" && "$native" "$program" "${args[@]}" < "$input" > "$work/native.jsonl" 2>/dev/null)
   ns=$?
   (cd "$work/run" && "$wasm" "$program" "${args[@]}" < "$input" > "$work/wasm.jsonl" 2>/dev/null)
