@@ -23,6 +23,12 @@ function say(strings, ...values) {
 }
 const words = (w) => ({ words: w });
 
+// A syntax error: the current token cannot continue what the innermost open routine reads.
+const syntaxError = (at, who) =>
+  at.routine
+    ? say`${at.token ?? ''} cannot come next in what ${at.routine} reads, so ${who} stops with a syntax error`
+    : say`the current token cannot come next, so ${who} stops with a syntax error`;
+
 // Program texts one after another, each as code: "`*` `/`".
 function codes(list) {
   const parts = [];
@@ -110,11 +116,7 @@ export function explainVelt(e, at) {
     case 'yard':
       return veltYard(e, at.siding);
     case 'message':
-      if (e.kind === 'syntax') {
-        return at.routine
-          ? say`${at.token ?? ''} cannot come next in what ${at.routine} reads, so the checker stops with a syntax error`
-          : say`the current token cannot come next, so the checker stops with a syntax error`;
-      }
+      if (e.kind === 'syntax') return syntaxError(at, words('the checker'));
       return [VELT_MESSAGES[e.kind] ?? 'the program stops here with a message'];
     case 'accepted':
       return say`VELT read the whole program and the end of the input came right after it, so the program is accepted`;
@@ -272,11 +274,7 @@ export function explainInterp(e, at) {
     case 'block_end':
       return say`${'end'} closes the block at the depth where it began, and the next token is ${shown(e.token)}`;
     case 'message':
-      if (e.kind === 'syntax') {
-        return at.routine
-          ? say`${at.token ?? ''} cannot come next in what ${at.routine} reads, so the run stops with a syntax error`
-          : say`the current token cannot come next, so the run stops with a syntax error`;
-      }
+      if (e.kind === 'syntax') return syntaxError(at, words('the run'));
       return [INTERP_MESSAGES[e.kind] ?? 'the program stops here with a message'];
     default:
       return [];

@@ -3,7 +3,7 @@
 // recorded tokens, the conversion and the evaluation stack belong to one statement: a
 // statement's beginning clears them, so a step never shows what an earlier statement left.
 import { DescentTree } from './tree.js';
-import { shown } from './text.js';
+import { shown, tokenOf } from './text.js';
 import { explainInterp } from '../explain.js';
 
 const CASES = {
@@ -94,16 +94,7 @@ export function interpStepper() {
     });
     switch (e.event) {
       case 'token':
-        s.token = {
-          type: e.kind,
-          text: shown(e.text),
-          start: e.start,
-          end: e.end,
-          line: e.line,
-          column: e.column,
-          states: e.states ?? [],
-          statesCut: !!e.states_cut,
-        };
+        s.token = tokenOf(e);
         lastToken = s.token;
         tree.token(s.token);
         s.blocks = e.depth;

@@ -27,3 +27,17 @@ export function byteOffsets(text) {
   toChar[bytes.length] = text.length;
   return (at) => toChar[Math.max(0, Math.min(at, bytes.length))];
 }
+
+// A token event as a step keeps it: its texts as shown, its place, the automaton's states.
+export function tokenOf(e) {
+  return {
+    type: e.kind,
+    text: shown(e.text),
+    start: e.start,
+    end: e.end,
+    line: e.line,
+    column: e.column,
+    states: e.states ?? [],
+    statesCut: !!e.states_cut,
+  };
+}

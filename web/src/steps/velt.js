@@ -3,21 +3,8 @@
 // every shunting-yard step, the messages, "SYNTAX OK" and the report. Everything else the
 // events tell (the current token with its place, the routines open) is state the steps carry.
 import { DescentTree } from './tree.js';
-import { shown } from './text.js';
+import { shown, tokenOf } from './text.js';
 import { explainVelt } from '../explain.js';
-
-function tokenOf(e) {
-  return {
-    type: e.kind,
-    text: shown(e.text),
-    start: e.start,
-    end: e.end,
-    line: e.line,
-    column: e.column,
-    states: e.states ?? [],
-    statesCut: !!e.states_cut,
-  };
-}
 
 // The steps are built as the events arrive, a batch at a time (the page builds them in short
 // tasks): add() takes a batch, trace() is what has been built so far.

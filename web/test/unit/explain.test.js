@@ -59,6 +59,12 @@ const CASES = [
   ],
   [
     'tamburk',
+    'block-body-without-begin',
+    [(s) => s.kind === 'message', 0],
+    '$x cannot come next in what B reads, so the run stops with a syntax error',
+  ],
+  [
+    'tamburk',
     'if-branches-and-truth-values',
     [(s) => s.kind === 'decision', 1],
     'the condition is 0, so the else block runs and the then block is read over',
