@@ -142,12 +142,10 @@ void token(bool cut) {
 void chyba(Stav s) {
   if (sled.jen_tokeny) return;  // told after the message, with the errors that no state raises
   const int64_t at = za_bajtem() - 1;
-  Event e("lexical_error");
   // Read between tokens, the byte was to begin one: the token so far holds no byte.
-  e.text("state", STAVY[s]).num("at", at).num("start", mezi(s) ? at : sled.zacatek).open("states");
-  if (!mezi(s))
-    for (uint8_t st : sled.stavy) e.item(STAVY[st]);
-  e.close().emit();
+  const bool between = mezi(s);
+  common::events::lexical_error(STAVY[s], at, between ? at : sled.zacatek,
+                                between ? std::span<const uint8_t>{} : sled.stavy, STAVY);
 }
 
 void rutina(const char* jmeno) {
@@ -193,13 +191,8 @@ void zprava(const char* druh) {
   // told by its place, the byte read last, and where the token it was reading began.
   if (sled.jen_tokeny) {
     const int64_t at = za_bajtem() - 1;
-    Event("lexical_error")
-        .text("message", druh)
-        .num("at", at)
-        .num("start", sled.stavy.empty() ? at : sled.zacatek)
-        .num("line", radek)
-        .num("column", at - sled.zacatek_radku + 1)
-        .emit();
+    common::events::lexical_error_place(druh, at, sled.stavy.empty() ? at : sled.zacatek, radek,
+                                        at - sled.zacatek_radku + 1);
   }
 }
 

@@ -163,6 +163,25 @@ void leave_routines(std::vector<const char*>& open, std::size_t depth) {
   }
 }
 
+void lexical_error(const char* state, std::int64_t at, std::int64_t start,
+                   std::span<const std::uint8_t> states, const char* const* names) {
+  Event e("lexical_error");
+  e.text("state", state).num("at", at).num("start", start).open("states");
+  for (std::uint8_t s : states) e.item(names[s]);
+  e.close().emit();
+}
+
+void lexical_error_place(const char* message, std::int64_t at, std::int64_t start, long long line,
+                         long long column) {
+  Event("lexical_error")
+      .text("message", message)
+      .num("at", at)
+      .num("start", start)
+      .num("line", line)
+      .num("column", column)
+      .emit();
+}
+
 std::string formatted(const char* fmt, long long i, const char* s) {
   std::string r;
   for (const char* p = fmt; *p != '\0'; ++p) {

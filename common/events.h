@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +70,18 @@ void end(int status);
 // "leave" for every routine of open (the routines open in a run's descent, innermost last)
 // beyond the first depth, innermost first, each taken off as it is told.
 void leave_routines(std::vector<const char*>& open, std::size_t depth);
+
+// "lexical_error" where the automaton found no transition: the state it stood in (state), the
+// byte read last (at), where the token it was reading began (start; at itself when it stood
+// between tokens, and then states is empty), and the state after each byte of that token,
+// named by names.
+void lexical_error(const char* state, std::int64_t at, std::int64_t start,
+                   std::span<const std::uint8_t> states, const char* const* names);
+
+// "lexical_error" in short, as steps --tokens tells it after the message: the message's kind,
+// the byte read last, where the token began, and the place the message gives.
+void lexical_error_place(const char* message, std::int64_t at, std::int64_t start, long long line,
+                         long long column);
 
 // A C format of the programs' messages with its "%i" (or "%d") and "%s" filled in, as
 // common::out::format prints it.

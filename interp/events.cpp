@@ -132,14 +132,10 @@ void znak(StavAutomatu pred, const Krok& k) {
     if (sled.jen_tokeny) return;  // told after the message, as a token too long is
     // Read between tokens, the character was to begin one: the token so far holds none.
     const std::int64_t at = posledni_znak();
-    Event e("lexical_error");
-    e.text("state", kJmenaStavu[static_cast<int>(pred)])
-        .num("at", at)
-        .num("start", mezi(pred) ? at : sled.zacatek)
-        .open("states");
-    if (!mezi(pred))
-      for (std::uint8_t s : sled.stavy) e.item(kJmenaStavu[s]);
-    e.close().emit();
+    const bool between = mezi(pred);
+    common::events::lexical_error(
+        kJmenaStavu[static_cast<int>(pred)], at, between ? at : sled.zacatek,
+        between ? std::span<const std::uint8_t>{} : sled.stavy, kJmenaStavu);
     return;
   }
   if (k.akce == Akce::Dokonci) return;
@@ -402,13 +398,8 @@ void zprava(const char* druh) {
   // with the line and column the message gives.
   if (sled.jen_tokeny && std::string_view(druh) == "lexical") {
     const std::int64_t at = posledni_znak();
-    Event("lexical_error")
-        .text("message", druh)
-        .num("at", at)
-        .num("start", sled.stavy.empty() ? at : sled.zacatek)
-        .num("line", g.aktRadek)
-        .num("column", g.aktSloupec)
-        .emit();
+    common::events::lexical_error_place(druh, at, sled.stavy.empty() ? at : sled.zacatek,
+                                        g.aktRadek, g.aktSloupec);
   }
 }
 
