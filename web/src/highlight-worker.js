@@ -4,20 +4,8 @@
 // in typed arrays, their kinds as indices into a list of the lexer's kind names, and the lexical
 // error where the lexer stopped, if it met one. It is a worker of its own: the run worker is busy
 // while a program runs and is ended by Stop.
-import { WASI, File, OpenFile, ConsoleStdout, PreopenDirectory } from '@bjorn3/browser_wasi_shim';
+import { loadProgram, runCommand } from './wasi.js';
 import { shown } from './steps/text.js';
-
-let steps = null;
-function load() {
-  if (!steps) {
-    steps = WebAssembly.compileStreaming(fetch(new URL('wasm/steps.wasm', self.location.href)));
-    // A module that failed to load is asked for again by the next text.
-    steps.catch(() => {
-      steps = null;
-    });
-  }
-  return steps;
-}
 
 // Maps the byte offsets of the text's UTF-8 encoding to offsets in the text, for offsets that
 // never go back (the lexer's tokens come in order). An offset inside a character's bytes maps
@@ -71,7 +59,7 @@ class Tokens {
 }
 
 async function tokenise({ id, language, text }) {
-  const module = await load();
+  const module = await loadProgram('steps');
   const place = charOffsets(text);
   const tokens = new Tokens();
   let error = null;
@@ -92,26 +80,14 @@ async function tokenise({ id, language, text }) {
       error = { from: place(e.start), to: place(e.at + 1, true), kind: e.message, message };
     }
   };
-  const stdout = new ConsoleStdout((bytes) => {
-    const lines = (rest + decoder.decode(bytes, { stream: true })).split('\n');
-    rest = lines.pop();
-    for (const l of lines) line(l);
+  await runCommand(module, ['steps', '--tokens', language, 'program'], {
+    files: [['program', new TextEncoder().encode(text)]],
+    onOutput: (bytes) => {
+      const lines = (rest + decoder.decode(bytes, { stream: true })).split('\n');
+      rest = lines.pop();
+      for (const l of lines) line(l);
+    },
   });
-  const wasi = new WASI(
-    ['steps', '--tokens', language, 'program'],
-    [],
-    [
-      new OpenFile(new File(new Uint8Array())),
-      stdout,
-      new ConsoleStdout(() => {}),
-      new PreopenDirectory('.', [['program', new File(new TextEncoder().encode(text))]]),
-    ],
-    { debug: false },
-  );
-  const instance = await WebAssembly.instantiate(module, {
-    wasi_snapshot_preview1: wasi.wasiImport,
-  });
-  wasi.start(instance);
   const { count, from, to, kind, kinds } = tokens;
   const answer = {
     id,

@@ -9,20 +9,8 @@
 // page turns into steps in a short task of its own. The run is cut off once the events pass the
 // output offset the page steps through (`events.until`) or their count passes `events.max`, and
 // the page is told which (`cutBy`).
-import { WASI, File, OpenFile, ConsoleStdout, PreopenDirectory } from '@bjorn3/browser_wasi_shim';
 import { concat } from './bytes.js';
-
-const modules = new Map();
-
-function load(program) {
-  if (!modules.has(program)) {
-    modules.set(
-      program,
-      WebAssembly.compileStreaming(fetch(new URL(`wasm/${program}.wasm`, self.location.href))),
-    );
-  }
-  return modules.get(program);
-}
+import { loadProgram, runCommand } from './wasi.js';
 
 class OutputCapped extends Error {}
 
@@ -81,7 +69,7 @@ async function run({ id, program, args, files, stdin, cap, events }) {
     args = [program, ...args];
     program = 'steps';
   }
-  const module = await load(program);
+  const module = await loadProgram(program);
   let total = 0;
   let pending = [];
   let pendingSize = 0;
@@ -95,7 +83,7 @@ async function run({ id, program, args, files, stdin, cap, events }) {
     lastFlush = performance.now();
     postMessage({ id, type: 'output', chunk }, [chunk.buffer]);
   };
-  const stdout = new ConsoleStdout((bytes) => {
+  const onOutput = (bytes) => {
     if (reader) {
       reader.write(bytes);
       return;
@@ -111,26 +99,11 @@ async function run({ id, program, args, files, stdin, cap, events }) {
     // The first bytes go at once; later ones in batches, so the page is not flooded.
     if (lastFlush === 0 || performance.now() - lastFlush > 50 || pendingSize > 1 << 20) flush();
     if (cut) throw new OutputCapped();
-  });
-  const stderr = new ConsoleStdout(() => {});
-  const dir = new PreopenDirectory(
-    '.',
-    files.map(([name, bytes]) => [name, new File(bytes)]),
-  );
-  const wasi = new WASI(
-    [program, ...args],
-    [],
-    [new OpenFile(new File(stdin)), stdout, stderr, dir],
-    // The shim logs every call to the console unless told not to.
-    { debug: false },
-  );
-  const instance = await WebAssembly.instantiate(module, {
-    wasi_snapshot_preview1: wasi.wasiImport,
-  });
+  };
   let status = null;
   let error = null;
   try {
-    status = wasi.start(instance);
+    status = await runCommand(module, [program, ...args], { files, stdin, onOutput });
   } catch (e) {
     if (!(e instanceof OutputCapped)) error = String(e?.message ?? e);
   }
