@@ -172,7 +172,6 @@ async function run() {
   } else {
     ui.status.textContent = `exit status ${result.status}: ${statusInWords(req.program, result.status)}`;
   }
-  ui.status.dataset.state = 'done';
 
   lastError =
     result.cut || result.stopped ? null : errorLocation(req.program, messageText(result.bytes));
