@@ -40,6 +40,13 @@ export async function openBrowser() {
   };
 }
 
+// A pelvo program of 200,000 assignments, which runs and prints long enough to be stopped.
+export function longPelvoProgram() {
+  let source = 'begin\n';
+  for (let i = 0; i < 200000; i++) source += `  $v${i % 300} = ${i};\n`;
+  return `${source}end\n`;
+}
+
 // Opens the page and waits until it has loaded its examples.
 export async function openPage(browser, fragment = '') {
   const page = await browser.context.newPage();

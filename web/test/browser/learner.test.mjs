@@ -4,7 +4,7 @@
 //   node --test test/browser/   (after scripts/web-build)
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openPage, runInPage, native } from './browser.mjs';
+import { openBrowser, openPage, runInPage, native, longPelvoProgram } from './browser.mjs';
 import { encodeState } from '../../src/link.js';
 import { VELT_ROUTINES, INTERP_ROUTINES, TOKEN_KINDS } from '../../src/glossary.js';
 
@@ -59,9 +59,7 @@ test('a shared link opens with its output and its steps already shown', async ()
 });
 
 test('after Stop, the steps of what was printed are offered and shown', async () => {
-  let source = 'begin\n';
-  for (let i = 0; i < 200000; i++) source += `  $v${i % 300} = ${i};\n`;
-  source += 'end\n';
+  const source = longPelvoProgram();
   await page.selectOption('#choice', 'pelvo');
   await page.evaluate((t) => {
     window.playground.editor.text = t;

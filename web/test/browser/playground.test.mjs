@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openBrowser, openPage, runInPage, native } from './browser.mjs';
+import { openBrowser, openPage, runInPage, native, longPelvoProgram } from './browser.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 
@@ -217,9 +217,7 @@ test('a program whose output grows with the square of its length stops at the ou
 });
 
 test('stop ends a run at once, and the next run starts afresh', async () => {
-  let source = 'begin\n';
-  for (let i = 0; i < 200000; i++) source += `  $v${i % 300} = ${i};\n`;
-  source += 'end\n';
+  const source = longPelvoProgram();
   await page.selectOption('#choice', 'pelvo');
   await page.evaluate((t) => {
     window.playground.editor.text = t;
